@@ -1,0 +1,163 @@
+#include "Classes.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "SysUtils.hpp"
+
+void TPersistent::Assign(TPersistent* Source) {
+    const String from = Source ? Source->ClassName() : String("nil");
+    throw EConvertError("Cannot assign a " + from + " to a " + ClassName());
+}
+
+// ---- TStringList ---------------------------------------------------------------
+
+void TStringList::Assign(TPersistent* Source) {
+    auto* list = dynamic_cast<TStringList*>(Source);
+    if (!list) return TPersistent::Assign(Source);
+    FItems = list->FItems;
+    Changed();
+}
+
+void TStringList::CheckIndex(int Index, int Limit) const {
+    if (Index < 0 || Index > Limit)
+        throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+}
+
+void TStringList::Changed() {
+    if (OnChange) OnChange(this);
+}
+
+int TStringList::Add(const String& S) {
+    FItems.push_back(S);
+    Changed();
+    return Count() - 1;
+}
+
+void TStringList::Insert(int Index, const String& S) {
+    CheckIndex(Index, Count());
+    FItems.insert(FItems.begin() + Index, S);
+    Changed();
+}
+
+void TStringList::Delete(int Index) {
+    CheckIndex(Index, Count() - 1);
+    FItems.erase(FItems.begin() + Index);
+    Changed();
+}
+
+void TStringList::Clear() {
+    if (FItems.empty()) return;
+    FItems.clear();
+    Changed();
+}
+
+const String& TStringList::Strings(int Index) const {
+    CheckIndex(Index, Count() - 1);
+    return FItems[static_cast<std::size_t>(Index)];
+}
+
+void TStringList::SetStrings(int Index, const String& S) {
+    CheckIndex(Index, Count() - 1);
+    FItems[static_cast<std::size_t>(Index)] = S;
+    Changed();
+}
+
+int TStringList::IndexOf(const String& S) const {
+    const auto it = std::find(FItems.begin(), FItems.end(), S);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+String TStringList::Text() const {
+    String text;
+    for (const auto& item : FItems) text += item + "\r\n";
+    return text;
+}
+
+void TStringList::SetText(const String& Value) {
+    FItems.clear();
+    String line;
+    for (std::size_t i = 0; i < Value.size(); ++i) {
+        const char c = Value[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
+        FItems.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) FItems.push_back(line);
+    Changed();
+}
+
+// ---- TComponent ------------------------------------------------------------------
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    FComponentState.Include(TComponentStateItem::csDestroying);
+    // Owned components go last-created first, each leaving the list itself.
+    while (!FComponents.empty()) delete FComponents.back();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+    if (Index < 0 || Index >= ComponentCount())
+        throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+    return FComponents[static_cast<std::size_t>(Index)];
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const {
+    if (AName.empty()) return nullptr;
+    for (TComponent* c : FComponents) {
+        if (c->FName.size() == AName.size() &&
+            std::equal(AName.begin(), AName.end(), c->FName.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                   std::tolower(static_cast<unsigned char>(b)); }))
+            return c;
+    }
+    return nullptr;
+}
+
+void TComponent::SetName(const String& Value) {
+    if (Value == FName) return;
+    if (FOwner && !Value.empty()) {
+        TComponent* other = FOwner->FindComponent(Value);
+        if (other && other != this)
+            throw EComponentError("A component named " + Value + " already exists");
+    }
+    FName = Value;
+}
+
+void TComponent::SetDesigning(bool Value) {
+    if (Value)
+        FComponentState.Include(TComponentStateItem::csDesigning);
+    else
+        FComponentState.Exclude(TComponentStateItem::csDesigning);
+    for (TComponent* c : FComponents) c->SetDesigning(Value);
+}
+
+void TComponent::BeginLoading() {
+    FComponentState.Include(TComponentStateItem::csLoading);
+    FComponentState.Include(TComponentStateItem::csReading);
+}
+
+void TComponent::EndLoading() {
+    FComponentState.Exclude(TComponentStateItem::csReading);
+    FComponentState.Exclude(TComponentStateItem::csLoading);
+}
+
+void TComponent::Loaded() {}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    FComponents.push_back(AComponent);
+    AComponent->FOwner = this;
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    std::erase(FComponents, AComponent);
+    AComponent->FOwner = nullptr;
+}

@@ -1,0 +1,164 @@
+#pragma once
+// Base classes of the platform: objects, persistence, string lists, sets,
+// notification events, exceptions and components.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+using String = std::string;
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+    // The class name as a form resource writes it ("TqxgwBasicLed").
+    virtual String ClassName() const { return "TObject"; }
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// ---- exceptions ------------------------------------------------------------
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const String& Msg) : std::runtime_error(Msg) {}
+    String Message() const { return what(); }
+};
+
+#define QX_EXCEPTION(Name, Base)                                   \
+    class Name : public Base {                                     \
+    public:                                                        \
+        explicit Name(const String& Msg) : Base(Msg) {}            \
+    }
+
+QX_EXCEPTION(EListError, Exception);
+QX_EXCEPTION(EConvertError, Exception);
+QX_EXCEPTION(EInOutError, Exception);
+QX_EXCEPTION(EReadError, Exception);
+QX_EXCEPTION(EInvalidGraphic, Exception);
+QX_EXCEPTION(EInvalidOperation, Exception);
+QX_EXCEPTION(EComponentError, Exception);
+QX_EXCEPTION(EMathError, Exception);
+QX_EXCEPTION(EZeroDivide, EMathError);
+QX_EXCEPTION(EInvalidOp, EMathError);
+QX_EXCEPTION(EOverflow, EMathError);
+QX_EXCEPTION(EIntError, Exception);
+QX_EXCEPTION(EDivByZero, EIntError);
+QX_EXCEPTION(ERangeError, EIntError);
+
+#undef QX_EXCEPTION
+
+// ---- persistence -------------------------------------------------------------
+
+class TPersistent : public TObject {
+public:
+    String ClassName() const override { return "TPersistent"; }
+    // Copies the settings of Source; the base raises EConvertError
+    // ("Cannot assign a TX to a TY") as the platform does.
+    virtual void Assign(TPersistent* Source);
+};
+
+// ---- sets --------------------------------------------------------------------
+
+// A set of members of an enumeration with at most 64 members.
+template <class E>
+class TSet {
+    static_assert(std::is_enum_v<E>);
+    using Bits = std::uint64_t;
+    static constexpr Bits Bit(E e) { return Bits{1} << static_cast<unsigned>(e); }
+    explicit constexpr TSet(Bits bits) : FBits(bits) {}
+    Bits FBits = 0;
+
+public:
+    constexpr TSet() = default;
+    constexpr TSet(std::initializer_list<E> members) {
+        for (E e : members) FBits |= Bit(e);
+    }
+    constexpr bool Contains(E e) const { return (FBits & Bit(e)) != 0; }
+    constexpr TSet& Include(E e) { FBits |= Bit(e); return *this; }
+    constexpr TSet& Exclude(E e) { FBits &= ~Bit(e); return *this; }
+    constexpr bool Empty() const { return FBits == 0; }
+    constexpr Bits Mask() const { return FBits; }
+    static constexpr TSet FromMask(Bits bits) { return TSet(bits); }
+    friend constexpr TSet operator+(TSet a, TSet b) { return TSet(a.FBits | b.FBits); }
+    friend constexpr TSet operator-(TSet a, TSet b) { return TSet(a.FBits & ~b.FBits); }
+    friend constexpr TSet operator*(TSet a, TSet b) { return TSet(a.FBits & b.FBits); }
+    friend constexpr bool operator==(TSet a, TSet b) = default;
+};
+
+// ---- string list ---------------------------------------------------------------
+
+class TStringList : public TPersistent {
+public:
+    String ClassName() const override { return "TStringList"; }
+    void Assign(TPersistent* Source) override;
+
+    int Add(const String& S);
+    void Insert(int Index, const String& S);
+    void Delete(int Index);
+    void Clear();
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const String& Strings(int Index) const;
+    void SetStrings(int Index, const String& S);
+    int IndexOf(const String& S) const;
+    // Lines joined with CR LF, each line terminated, as the platform writes.
+    String Text() const;
+    // Splits at CR LF, LF or CR.
+    void SetText(const String& Value);
+
+    TNotifyEvent OnChange;
+
+private:
+    void CheckIndex(int Index, int Limit) const;
+    void Changed();
+    std::vector<String> FItems;
+};
+
+// ---- components ------------------------------------------------------------------
+
+enum class TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning };
+using TComponentState = TSet<TComponentStateItem>;
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    String ClassName() const override { return "TComponent"; }
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int Index) const;
+    TComponent* FindComponent(const String& AName) const;
+
+    const String& Name() const { return FName; }
+    virtual void SetName(const String& Value);
+    int Tag() const { return FTag; }
+    void SetTag(int Value) { FTag = Value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    // Design-time mode has no designer here; code and tests switch it.
+    void SetDesigning(bool Value);
+    // The reader brackets a resource with these.
+    void BeginLoading();
+    void EndLoading();
+    // Called once the resource's properties are applied.
+    virtual void Loaded();
+
+protected:
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    TComponentState FComponentState;
+
+private:
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    String FName;
+    int FTag = 0;
+};
