@@ -2,6 +2,7 @@
 // Base classes of the platform: objects, persistence, string lists, sets,
 // notification events, exceptions and components.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -52,6 +53,7 @@ QX_EXCEPTION(EOverflow, EMathError);
 QX_EXCEPTION(EIntError, Exception);
 QX_EXCEPTION(EDivByZero, EIntError);
 QX_EXCEPTION(ERangeError, EIntError);
+QX_EXCEPTION(EIntOverflow, EIntError);
 
 #undef QX_EXCEPTION
 
@@ -151,6 +153,14 @@ public:
     // Called once the resource's properties are applied.
     virtual void Loaded();
 
+    // Published methods: handlers that a form resource binds by name. The
+    // handler is stored as its exact event type (TNotifyEvent, ...).
+    template <class F>
+    void PublishMethod(const String& AName, F Handler) {
+        FMethods.push_back({AName, std::any(std::move(Handler))});
+    }
+    const std::any* MethodAddress(const String& AName) const;
+
 protected:
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
@@ -159,6 +169,11 @@ protected:
 private:
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    struct TMethodEntry {
+        String Name;
+        std::any Handler;
+    };
+    std::vector<TMethodEntry> FMethods;
     String FName;
     int FTag = 0;
 };
