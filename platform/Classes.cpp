@@ -152,6 +152,12 @@ void TComponent::EndLoading() {
 
 void TComponent::Loaded() {}
 
+const std::any* TComponent::MethodAddress(const String& AName) const {
+    for (const auto& method : FMethods)
+        if (method.Name == AName) return &method.Handler;
+    return nullptr;
+}
+
 void TComponent::InsertComponent(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;

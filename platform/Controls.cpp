@@ -1,0 +1,337 @@
+#include "Controls.hpp"
+
+#include <algorithm>
+
+#include "Forms.hpp"
+
+namespace {
+
+bool IsLeftOnly(TMouseButton Button) {
+    return Button == TMouseButton::mbLeft;
+}
+
+}  // namespace
+
+// ---- TControl ------------------------------------------------------------------------
+
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner),
+      ControlStyle{TControlStyleItem::csCaptureMouse, TControlStyleItem::csClickEvents,
+                   TControlStyleItem::csDoubleClicks},
+      FFont(std::make_unique<TFont>()),
+      FCanvas(std::make_unique<TCanvas>()) {
+    FFont->OnChange = [this](TObject*) { FontChanged(); };
+}
+
+TControl::~TControl() {
+    if (TCustomForm* form = ParentForm()) form->ControlRemoved(this);
+    if (FParent) SetParent(nullptr);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    Invalidate();
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = std::max(AWidth, 0);
+    FHeight = std::max(AHeight, 0);
+    Invalidate();
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+    if (AParent == FParent) return;
+    if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+    if (FParent) {
+        Invalidate();
+        if (TCustomForm* form = ParentForm()) form->ControlRemoved(this);
+        std::erase(FParent->FControls, this);
+    }
+    FParent = AParent;
+    if (FParent) {
+        FParent->FControls.push_back(this);
+        if (FParentFont) ParentFontChanged();
+        Invalidate();
+    }
+}
+
+TCustomForm* TControl::ParentForm() const {
+    const TControl* top = this;
+    while (top->FParent) top = top->FParent;
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(top));
+}
+
+TPoint TControl::ClientOrigin() const {
+    TPoint origin;
+    for (const TControl* c = this; c->FParent; c = c->FParent) {
+        origin.X += c->FLeft;
+        origin.Y += c->FTop;
+    }
+    return origin;
+}
+
+void TControl::SetVisible(bool Value) {
+    if (Value == FVisible) return;
+    if (!Value) Invalidate();
+    FVisible = Value;
+    if (Value) Invalidate();
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this;; c = c->FParent) {
+        if (!c->FVisible) return false;
+        if (!c->FParent) return dynamic_cast<const TCustomForm*>(c) != nullptr;
+    }
+}
+
+void TControl::SetEnabled(bool Value) {
+    if (Value == FEnabled) return;
+    FEnabled = Value;
+    Invalidate();
+}
+
+TColor TControl::Color() const {
+    if (FParentColor && FParent) return FParent->Color();
+    return FColor;
+}
+
+void TControl::SetColor(TColor Value) {
+    if (Value == FColor && !FParentColor) return;
+    FColor = Value;
+    FParentColor = false;
+    Invalidate();
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value == FParentColor) return;
+    FParentColor = Value;
+    Invalidate();
+}
+
+void TControl::SetParentFont(bool Value) {
+    if (Value == FParentFont) return;
+    FParentFont = Value;
+    if (Value) ParentFontChanged();
+}
+
+void TControl::FontChanged() {
+    if (!FFontFromParent) FParentFont = false;
+    Invalidate();
+}
+
+void TControl::ParentFontChanged() {
+    if (!FParentFont || !FParent) return;
+    FFontFromParent = true;
+    FFont->Assign(FParent->Font());
+    FFontFromParent = false;
+}
+
+// ---- painting ---------------------------------------------------------------------------
+
+TRect TControl::VisibleRect() const {
+    if (!Showing()) return {};
+    const TPoint origin = ClientOrigin();
+    TRect visible{origin.X, origin.Y, origin.X + FWidth, origin.Y + FHeight};
+    for (const TControl* c = FParent; c; c = c->FParent) {
+        const TPoint o = c->ClientOrigin();
+        visible = IntersectRect(visible, {o.X, o.Y, o.X + c->FWidth, o.Y + c->FHeight});
+    }
+    return visible;
+}
+
+TCanvas* TControl::BindCanvas(const TRect& Clip) {
+    TCustomForm* form = ParentForm();
+    if (!form || Clip.IsEmpty()) {
+        FCanvas->Unbind();
+        return FCanvas.get();
+    }
+    FCanvas->Bind(form->BackBuffer()->Surface(), ClientOrigin(), Clip);
+    form->Touch(Clip);
+    return FCanvas.get();
+}
+
+TCanvas* TControl::Canvas() {
+    return BindCanvas(FPainting ? FPaintClip : VisibleRect());
+}
+
+void TControl::Paint() {}
+
+void TControl::PaintArea(const TRect& Area) {
+    const TRect clip = IntersectRect(VisibleRect(), Area);
+    if (clip.IsEmpty()) return;
+    const bool wasPainting = FPainting;
+    const TRect oldClip = FPaintClip;
+    FPainting = true;
+    FPaintClip = clip;
+    Paint();
+    FPainting = wasPainting;
+    FPaintClip = oldClip;
+}
+
+void TControl::Repaint() {
+    const TRect area = VisibleRect();
+    if (area.IsEmpty()) return;
+    if (ControlStyle.Contains(TControlStyleItem::csOpaque)) {
+        PaintArea(area);
+        return;
+    }
+    ParentForm()->PaintArea(area);
+}
+
+void TControl::Invalidate() {
+    const TRect area = VisibleRect();
+    if (area.IsEmpty()) return;
+    ParentForm()->InvalidateArea(area);
+}
+
+// ---- mouse ---------------------------------------------------------------------------------
+
+bool TControl::MouseCapture() const {
+    TCustomForm* form = ParentForm();
+    return form && form->CaptureControl() == this;
+}
+
+void TControl::SetMouseCapture(bool Value) {
+    TCustomForm* form = ParentForm();
+    if (!form) return;
+    if (Value)
+        form->SetCaptureControl(this);
+    else if (form->CaptureControl() == this)
+        form->SetCaptureControl(nullptr);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::DispatchMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    const bool doubleClick = Shift.Contains(TShiftStateItem::ssDouble) &&
+                             ControlStyle.Contains(TControlStyleItem::csDoubleClicks);
+    if (!doubleClick) Shift.Exclude(TShiftStateItem::ssDouble);
+    if (ControlStyle.Contains(TControlStyleItem::csCaptureMouse)) SetMouseCapture(true);
+    const bool clickEvents = ControlStyle.Contains(TControlStyleItem::csClickEvents);
+    if (doubleClick) {
+        if (clickEvents && IsLeftOnly(Button)) DblClick();
+    } else {
+        FClicked = clickEvents && IsLeftOnly(Button);
+    }
+    MouseDown(Button, Shift, X, Y);
+}
+
+void TControl::DispatchMouseMove(TShiftState Shift, int X, int Y) {
+    MouseMove(Shift, X, Y);
+}
+
+void TControl::DispatchMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    SetMouseCapture(false);
+    if (FClicked && IsLeftOnly(Button)) {
+        FClicked = false;
+        if (ClientRect().Contains({X, Y})) Click();
+    }
+    MouseUp(Button, Shift, X, Y);
+}
+
+// ---- TGraphicControl ---------------------------------------------------------------------
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+
+// ---- TWinControl -----------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+    ControlStyle.Include(TControlStyleItem::csAcceptsControls);
+}
+
+TWinControl::~TWinControl() {
+    DestroyControls();
+}
+
+void TWinControl::DestroyControls() {
+    while (!FControls.empty()) delete FControls.back();
+}
+
+TControl* TWinControl::Controls(int Index) const {
+    if (Index < 0 || Index >= ControlCount())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    return FControls[static_cast<std::size_t>(Index)];
+}
+
+TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled) const {
+    auto hits = [&](const TControl* c) {
+        return c->Visible() && (AllowDisabled || c->Enabled()) && c->BoundsRect().Contains(Pos);
+    };
+    // Windowed children lie above graphic ones; later children above earlier.
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+        if (dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+        if (!dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+    return nullptr;
+}
+
+bool TWinControl::Focused() const {
+    TCustomForm* form = ParentForm();
+    return form && form->ActiveControl() == this;
+}
+
+bool TWinControl::CanFocus() const {
+    if (!Showing()) return false;
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus() {
+    if (TCustomForm* form = ParentForm()) form->SetActiveControl(this);
+}
+
+void TWinControl::KeyDown(int& Key, TShiftState Shift) {
+    if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::PaintWindow() {
+    TCanvas* canvas = Canvas();
+    canvas->Brush()->SetColor(Color());
+    canvas->FillRect(ClientRect());
+    Paint();
+}
+
+void TWinControl::PaintArea(const TRect& Area) {
+    const TRect clip = IntersectRect(VisibleRect(), Area);
+    if (clip.IsEmpty()) return;
+    const bool wasPainting = FPainting;
+    const TRect oldClip = FPaintClip;
+    FPainting = true;
+    FPaintClip = clip;
+    PaintWindow();
+    FPainting = wasPainting;
+    FPaintClip = oldClip;
+    // Graphic children lie on the parent's surface, windowed ones above them.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* child : children)
+        if (!dynamic_cast<TWinControl*>(child)) child->PaintArea(clip);
+    for (TControl* child : children)
+        if (dynamic_cast<TWinControl*>(child)) child->PaintArea(clip);
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* child : FControls) child->ParentFontChanged();
+}
+
+// ---- TCustomControl ------------------------------------------------------------------------------
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}

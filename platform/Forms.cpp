@@ -1,0 +1,306 @@
+#include "Forms.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "ExtCtrls.hpp"
+#include "streaming/Reader.hpp"
+
+namespace {
+
+TRect UnionRect(const TRect& A, const TRect& B) {
+    if (A.IsEmpty()) return B;
+    if (B.IsEmpty()) return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+            std::max(A.Bottom, B.Bottom)};
+}
+
+// Every windowed control under Parent, depth first in creation order: the tab order.
+void CollectWinControls(const TWinControl* Parent, std::vector<TWinControl*>& Out) {
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        if (auto* win = dynamic_cast<TWinControl*>(Parent->Controls(i))) {
+            Out.push_back(win);
+            CollectWinControls(win, Out);
+        }
+    }
+}
+
+}  // namespace
+
+// ---- TCustomForm ------------------------------------------------------------------------------
+
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner), FBackBuffer(std::make_unique<TBitmap>()) {
+    SetVisible(false);
+}
+
+TCustomForm::~TCustomForm() {
+    if (Application && Application->Backend() && Visible()) Application->Backend()->FormHidden(this);
+    DestroyControls();
+}
+
+void TCustomForm::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    if (Visible() && Application && Application->Backend()) Application->Backend()->CaptionChanged(this);
+}
+
+void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (FBackBuffer->Width() != Width() || FBackBuffer->Height() != Height()) {
+        FBackBuffer->SetSize(Width(), Height());
+        InvalidateArea(ClientRect());
+    }
+}
+
+void TCustomForm::ReadResource(std::string_view Text, const String& FileName,
+                               const streaming::TReadOptions& Options) {
+    streaming::ReadComponentRes(Text, FileName, this, Options);
+}
+
+void TCustomForm::AfterConstruction() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::Show() {
+    if (Visible()) return;
+    SetVisible(true);
+    InvalidateArea(ClientRect());
+    if (Application && Application->Backend()) Application->Backend()->FormShown(this);
+    if (OnShow) OnShow(this);
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::Close() {
+    if (FClosing || !CloseQuery()) return;
+    FClosing = true;
+    if (OnClose) OnClose(this);
+    SetVisible(false);
+    FCapture = nullptr;
+    if (Application && Application->Backend()) Application->Backend()->FormHidden(this);
+    FClosing = false;
+    if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+void TCustomForm::PaintWindow() {
+    TCanvas* canvas = Canvas();
+    canvas->Brush()->SetColor(Color());
+    canvas->FillRect(ClientRect());
+    Paint();
+}
+
+void TCustomForm::InvalidateArea(const TRect& Area) {
+    FInvalid = UnionRect(FInvalid, IntersectRect(Area, ClientRect()));
+}
+
+bool TCustomForm::PaintInvalidated() {
+    if (FInvalid.IsEmpty() || !Visible()) return false;
+    const TRect area = FInvalid;
+    FInvalid = {};
+    PaintArea(area);
+    Touch(area);
+    return true;
+}
+
+void TCustomForm::Touch(const TRect& Area) {
+    FTouched = UnionRect(FTouched, Area);
+}
+
+TRect TCustomForm::TakeTouched() {
+    const TRect touched = FTouched;
+    FTouched = {};
+    return touched;
+}
+
+// ---- input --------------------------------------------------------------------------------------
+
+namespace {
+
+TControl* ControlAt(TCustomForm* Form, TPoint Pos) {
+    TControl* target = Form;
+    while (auto* win = dynamic_cast<TWinControl*>(target)) {
+        const TPoint origin = win->ClientOrigin();
+        TControl* child = win->ControlAtPos({Pos.X - origin.X, Pos.Y - origin.Y}, false);
+        if (!child) break;
+        target = child;
+    }
+    return target;
+}
+
+}  // namespace
+
+void TCustomForm::MouseInput(bool Down, bool Up, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TControl* target = FCapture;
+    if (!target) {
+        if (!ClientRect().Contains({X, Y})) return;
+        target = ControlAt(this, {X, Y});
+        if (!target->Enabled()) return;
+    }
+    const TPoint origin = target->ClientOrigin();
+    const int x = X - origin.X;
+    const int y = Y - origin.Y;
+    if (Down) {
+        if (auto* win = dynamic_cast<TWinControl*>(target); win && win->TabStop() && win->CanFocus())
+            SetActiveControl(win);
+        target->DispatchMouseDown(Button, Shift, x, y);
+    } else if (Up) {
+        target->DispatchMouseUp(Button, Shift, x, y);
+    } else {
+        target->DispatchMouseMove(Shift, x, y);
+    }
+}
+
+void TCustomForm::KeyInput(int Key, TShiftState Shift) {
+    if (Key == vk::Tab) {
+        SelectNext(!Shift.Contains(TShiftStateItem::ssShift));
+        return;
+    }
+    if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->KeyDown(Key, Shift);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+    if (Control == FActiveControl) return;
+    if (FActiveControl) FActiveControl->Invalidate();
+    FActiveControl = Control;
+    if (FActiveControl) FActiveControl->Invalidate();
+}
+
+void TCustomForm::SelectNext(bool Forward) {
+    std::vector<TWinControl*> order;
+    CollectWinControls(this, order);
+    std::erase_if(order, [](TWinControl* c) { return !c->TabStop() || !c->CanFocus(); });
+    if (order.empty()) return;
+    if (!Forward) std::reverse(order.begin(), order.end());
+    auto it = std::find(order.begin(), order.end(), FActiveControl);
+    it = (it == order.end() || std::next(it) == order.end()) ? order.begin() : std::next(it);
+    SetActiveControl(*it);
+}
+
+void TCustomForm::ControlRemoved(TControl* Control) {
+    if (FCapture == Control) FCapture = nullptr;
+    if (FActiveControl == Control) FActiveControl = nullptr;
+    if (auto* win = dynamic_cast<TWinControl*>(Control)) {
+        // Children go with their parent.
+        for (int i = 0; i < win->ControlCount(); ++i) ControlRemoved(win->Controls(i));
+    }
+}
+
+// ---- TApplication -------------------------------------------------------------------------------
+
+namespace {
+TApplication gApplication(nullptr);
+}
+TApplication* Application = &gApplication;
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() {
+    // Forms go while the backend still exists to see them leave.
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    FTimers.clear();
+}
+
+void TApplication::Initialize() {
+    FTerminated = false;
+}
+
+void TApplication::FormCreated(TCustomForm* Form) {
+    if (!FMainForm) FMainForm = Form;
+}
+
+void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
+    FBackend = std::move(Backend);
+}
+
+std::int64_t TApplication::Now() const {
+    return FBackend ? FBackend->Now() : 0;
+}
+
+void TApplication::Run() {
+    if (!FBackend) throw EInvalidOperation("The application has no backend to run on");
+    if (FMainForm) FMainForm->Show();
+    while (!FTerminated) {
+        PaintAll();
+        if (FireDueTimer()) continue;
+        for (const TInputEvent& event : FBackend->WaitEvents(NextTimeout())) {
+            Dispatch(event);
+            PaintAll();
+            if (FTerminated) break;
+        }
+    }
+    PaintAll();
+}
+
+void TApplication::ProcessMessages() {
+    PaintAll();
+    while (FireDueTimer()) PaintAll();
+    if (!FBackend) return;
+    for (const TInputEvent& event : FBackend->WaitEvents(0)) {
+        Dispatch(event);
+        PaintAll();
+    }
+}
+
+void TApplication::Dispatch(const TInputEvent& Event) {
+    using K = TInputEvent::TKind;
+    TCustomForm* form = Event.Form ? Event.Form : FMainForm;
+    switch (Event.Kind) {
+    case K::Quit:
+        Terminate();
+        return;
+    case K::Close:
+        if (form) form->Close();
+        return;
+    case K::KeyDown:
+        if (form && form->Visible()) form->KeyInput(Event.Key, Event.Shift);
+        return;
+    case K::MouseDown:
+    case K::MouseUp:
+    case K::MouseMove:
+        if (form && form->Visible())
+            form->MouseInput(Event.Kind == K::MouseDown, Event.Kind == K::MouseUp, Event.Button, Event.Shift,
+                             Event.X, Event.Y);
+        return;
+    }
+}
+
+void TApplication::PaintAll() {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* form = dynamic_cast<TCustomForm*>(Components(i));
+        if (!form || !form->Visible()) continue;
+        form->PaintInvalidated();
+        const TRect touched = form->TakeTouched();
+        if (!touched.IsEmpty() && FBackend) FBackend->Present(form, touched);
+    }
+}
+
+void TApplication::TimerChanged(TTimer* Timer) {
+    if (std::find(FTimers.begin(), FTimers.end(), Timer) == FTimers.end()) FTimers.push_back(Timer);
+}
+
+void TApplication::TimerGone(TTimer* Timer) {
+    std::erase(FTimers, Timer);
+}
+
+bool TApplication::FireDueTimer() {
+    const std::int64_t now = Now();
+    TTimer* due = nullptr;
+    for (TTimer* timer : FTimers)
+        if (timer->Armed() && timer->Due() <= now && (!due || timer->Due() < due->Due())) due = timer;
+    if (!due) return false;
+    due->Fire();
+    return true;
+}
+
+std::int64_t TApplication::NextTimeout() const {
+    std::int64_t next = std::numeric_limits<std::int64_t>::max();
+    for (TTimer* timer : FTimers)
+        if (timer->Armed()) next = std::min(next, timer->Due());
+    if (next == std::numeric_limits<std::int64_t>::max()) return -1;
+    return std::max<std::int64_t>(0, next - Now());
+}

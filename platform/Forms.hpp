@@ -1,0 +1,180 @@
+#pragma once
+// Forms and the application object with its one message loop.
+//
+// A form's Width and Height are its client size (the window manager draws
+// the frame); Left and Top are the window position. The form owns the back
+// buffer its controls paint on.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Controls.hpp"
+#include "streaming/Reader.hpp"
+
+class TBackend;
+class TTimer;
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+    String ClassName() const override { return "TCustomForm"; }
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientWidth(int Value) { SetWidth(Value); }
+    void SetClientHeight(int Value) { SetHeight(Value); }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value) { FBorderStyle = Value; }
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value) { FBorderIcons = Value; }
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    // Reads this form's resource (the text of a .dfm) through the registry.
+    void ReadResource(std::string_view Text, const String& FileName,
+                      const streaming::TReadOptions& Options = {});
+    // Fires OnCreate; the application calls it once the form is constructed.
+    virtual void AfterConstruction();
+
+    void Show();
+    // Asks OnCloseQuery, then closes (hides) the form; closing the main form
+    // ends the application's loop.
+    void Close();
+    bool CloseQuery();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TCloseQueryEvent OnCloseQuery;
+    TNotifyEvent OnClose;
+
+    // ---- platform side ---------------------------------------------------------------
+    TBitmap* BackBuffer() const { return FBackBuffer.get(); }
+    // Marks an area (form coordinates) for the next paint.
+    void InvalidateArea(const TRect& Area);
+    // Paints what was invalidated; true when anything was painted.
+    bool PaintInvalidated();
+    // Notes that the back buffer changed in Area; the backend shows it.
+    void Touch(const TRect& Area);
+    // The changed area since the last call (empty when nothing changed).
+    TRect TakeTouched();
+
+    // Mouse input in form client coordinates; routes to the control under
+    // the pointer or to the one holding the capture.
+    void MouseInput(bool Down, bool Up, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void KeyInput(int Key, TShiftState Shift);
+    TControl* CaptureControl() const { return FCapture; }
+    void SetCaptureControl(TControl* Control) { FCapture = Control; }
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* Control);
+    // Tab order: the next focusable control after the active one.
+    void SelectNext(bool Forward);
+    // A control is going away: forget every reference to it.
+    void ControlRemoved(TControl* Control);
+
+protected:
+    void PaintWindow() override;
+
+private:
+    String FCaption;
+    TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
+    TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+    std::unique_ptr<TBitmap> FBackBuffer;
+    TRect FInvalid;
+    TRect FTouched;
+    TControl* FCapture = nullptr;
+    TControl* FHover = nullptr;
+    TWinControl* FActiveControl = nullptr;
+    bool FClosing = false;
+};
+
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+    String ClassName() const override { return "TForm"; }
+};
+
+// What the message loop needs from a window system: a clock, input, a place
+// to show back buffers, a message box and a clipboard.
+struct TInputEvent {
+    enum class TKind { MouseDown, MouseMove, MouseUp, KeyDown, Close, Quit };
+    TKind Kind = TKind::MouseMove;
+    TCustomForm* Form = nullptr;
+    TMouseButton Button = TMouseButton::mbLeft;
+    TShiftState Shift;
+    int X = 0;
+    int Y = 0;
+    int Key = 0;
+};
+
+class TBackend {
+public:
+    virtual ~TBackend() = default;
+    // Milliseconds on the loop's clock.
+    virtual std::int64_t Now() = 0;
+    virtual void FormShown(TCustomForm* Form) = 0;
+    virtual void FormHidden(TCustomForm* Form) = 0;
+    virtual void CaptionChanged(TCustomForm* Form) = 0;
+    // The back buffer of Form changed in Area.
+    virtual void Present(TCustomForm* Form, const TRect& Area) = 0;
+    // Waits for input at most TimeoutMs (negative: no limit) and returns it.
+    virtual std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) = 0;
+    virtual void ShowMessage(const String& Text) = 0;
+    // The clipboard now holds this picture.
+    virtual void ClipboardChanged(const TBitmap& Picture) = 0;
+};
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+    String ClassName() const override { return "TApplication"; }
+
+    void Initialize();
+    // Creates a form of class T owned by the application; the first one
+    // becomes the main form. A form whose resource fails is deleted and the
+    // error raised.
+    template <class T, class... Args>
+    void CreateForm(T*& Reference, Args&&... Arguments) {
+        Reference = nullptr;
+        std::unique_ptr<T> form(new T(this, std::forward<Args>(Arguments)...));
+        form->AfterConstruction();
+        Reference = form.release();
+        FormCreated(Reference);
+    }
+    TCustomForm* MainForm() const { return FMainForm; }
+    // Shows the main form and runs the loop until it closes or Terminate.
+    void Run();
+    void Terminate() { FTerminated = true; }
+    bool Terminated() const { return FTerminated; }
+
+    // ---- the message loop ------------------------------------------------------------
+    TBackend* Backend() const { return FBackend.get(); }
+    void SetBackend(std::unique_ptr<TBackend> Backend);
+    std::int64_t Now() const;
+    // Paints, fires due timers and handles pending input once, without waiting.
+    void ProcessMessages();
+    void TimerChanged(TTimer* Timer);
+    void TimerGone(TTimer* Timer);
+
+private:
+    void FormCreated(TCustomForm* Form);
+    void Dispatch(const TInputEvent& Event);
+    void PaintAll();
+    bool FireDueTimer();
+    std::int64_t NextTimeout() const;
+    std::unique_ptr<TBackend> FBackend;
+    TCustomForm* FMainForm = nullptr;
+    std::vector<TTimer*> FTimers;
+    bool FTerminated = false;
+};
+
+// The one application object (created on first use by the program entry).
+extern TApplication* Application;

@@ -1,0 +1,65 @@
+#pragma once
+// The headless backend: no window, a virtual clock, and input from a script.
+//
+// Script commands (one per line, '#' starts a comment; coordinates are form
+// client coordinates):
+//   click X Y [left|right|middle]      down X Y [button]    up X Y [button]
+//   move X Y [button]                  drag X1 Y1 X2 Y2 [STEPS]
+//   dblclick X Y                       key NAME (tab, shift+tab, space, return, left, right, up, down, home, end, pgup, pgdn)
+//   wait MS                            tab CAPTION
+//   set NAME.PROP VALUE                get NAME.PROP
+//   screenshot FILE.png|FILE.bmp       close
+// A bad line stops the run with TScriptError("FILE:LINE: message").
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "Forms.hpp"
+
+class TScriptError : public Exception {
+public:
+    explicit TScriptError(const String& Msg) : Exception(Msg) {}
+};
+
+class THeadlessBackend : public TBackend {
+public:
+    // Without a script the loop ends as soon as it would wait for input.
+    explicit THeadlessBackend(const String& ScriptFile = "");
+    // A script given as text (FileName names it in messages).
+    THeadlessBackend(const String& ScriptText, const String& FileName);
+    ~THeadlessBackend() override;
+
+    std::int64_t Now() override { return FClock; }
+    void FormShown(TCustomForm*) override {}
+    void FormHidden(TCustomForm*) override {}
+    void CaptionChanged(TCustomForm*) override {}
+    void Present(TCustomForm*, const TRect&) override {}
+    std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) override;
+    void ShowMessage(const String& Text) override;
+    void ClipboardChanged(const TBitmap&) override {}
+
+    // Where get and message lines go (standard output by default).
+    void SetOutput(std::ostream& Out) { FOut = &Out; }
+
+private:
+    std::vector<TInputEvent> RunLine(const String& Line);
+    [[noreturn]] void Fail(const String& Message) const;
+    TCustomForm* Form() const;
+    std::vector<TInputEvent> Mouse(TInputEvent::TKind Kind, int X, int Y, TMouseButton Button);
+    std::vector<TInputEvent> ClickTab(const String& Caption);
+    void Screenshot(const String& File) const;
+
+    std::vector<String> FLines;
+    String FFileName;
+    std::size_t FNext = 0;
+    std::int64_t FClock = 0;
+    std::int64_t FWaitLeft = 0;
+    TShiftState FButtons;
+    std::ostream* FOut;
+};
+
+// Writes a PNG of every tab sheet of the main form (each page selected in
+// turn) into Directory, named after the sheet; returns the files written.
+std::vector<String> WritePageShots(TCustomForm* Form, const String& Directory);

@@ -1,0 +1,114 @@
+#include "Runner.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "Forms.hpp"
+#include "backends/Headless.hpp"
+#include "backends/Window.hpp"
+
+namespace {
+
+struct TArguments {
+    bool Headless = false;
+    String Script;
+    String Shots;
+    int Scale = 1;
+};
+
+class TUsageError : public Exception {
+public:
+    explicit TUsageError(const String& Msg) : Exception(Msg) {}
+};
+
+TArguments ParseArguments(int argc, char** argv) {
+    TArguments args;
+    for (int i = 1; i < argc; ++i) {
+        const String arg = argv[i];
+        auto value = [&]() -> String {
+            if (i + 1 >= argc) throw TUsageError(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            args.Headless = true;
+        } else if (arg == "--script") {
+            args.Script = value();
+        } else if (arg == "--shots") {
+            args.Shots = value();
+        } else if (arg == "--scale") {
+            const String text = value();
+            char* end = nullptr;
+            const long scale = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || scale < 1 || scale > 8)
+                throw TUsageError("--scale takes a whole number from 1 to 8, not '" + text + "'");
+            args.Scale = static_cast<int>(scale);
+        } else {
+            throw TUsageError("unknown argument '" + arg + "'");
+        }
+    }
+    if (args.Headless && args.Script.empty() && args.Shots.empty())
+        throw TUsageError("--headless needs --script FILE or --shots DIR");
+    if (!args.Script.empty() && !args.Shots.empty())
+        throw TUsageError("--script and --shots do not go together");
+    return args;
+}
+
+void Shots(const TProgram& Program, const String& Directory) {
+    Application->SetBackend(std::make_unique<THeadlessBackend>());
+    Program.CreateForms();
+    TCustomForm* form = Application->MainForm();
+    if (!form) throw Exception("the program created no form");
+    std::filesystem::create_directories(Directory);
+    form->Show();
+    for (const String& file : WritePageShots(form, Directory)) std::cout << "wrote " << file << "\n";
+}
+
+void Scripted(const TProgram& Program, const String& Script) {
+    Application->SetBackend(std::make_unique<THeadlessBackend>(Script));
+    Program.CreateForms();
+    Application->Run();
+}
+
+// Returns false when no window could be opened (after saying why).
+bool Windowed(const TProgram& Program, int Scale) {
+    String why;
+    std::unique_ptr<TBackend> window = OpenWindowBackend(Scale, why);
+    if (!window) {
+        std::cerr << Program.Name << ": cannot open a window (" << why << "); writing the pages to ./"
+                  << Program.FallbackShotsDir << "/ instead (for a scripted run use --headless --script FILE)"
+                  << std::endl;
+        return false;
+    }
+    Application->SetBackend(std::move(window));
+    Program.CreateForms();
+    Application->Run();
+    return true;
+}
+
+}  // namespace
+
+int RunProgram(const TProgram& Program, int argc, char** argv) {
+    try {
+        const TArguments args = ParseArguments(argc, argv);
+        Application->Initialize();
+        if (!args.Shots.empty())
+            Shots(Program, args.Shots);
+        else if (!args.Script.empty())
+            Scripted(Program, args.Script);
+        else if (!Windowed(Program, args.Scale))
+            Shots(Program, Program.FallbackShotsDir);
+        return 0;
+    } catch (const TUsageError& e) {
+        std::cerr << Program.Name << ": " << e.Message() << "\n"
+                  << "usage: " << Program.Name << " [--scale N] | --headless --script FILE | --shots DIR\n";
+        return 2;
+    } catch (const TScriptError& e) {
+        std::cerr << e.Message() << std::endl;
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << Program.Name << ": " << e.what() << std::endl;
+        return 1;
+    }
+}

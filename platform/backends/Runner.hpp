@@ -1,0 +1,22 @@
+#pragma once
+// The command line shared by the demo and formview:
+//   PROGRAM [--scale N]                       a window
+//   PROGRAM --headless --script FILE          a scripted run on a virtual clock
+//   PROGRAM --shots DIR                       one PNG per page, then exit
+// Where no window can be opened the program says so in one line and writes
+// the pages into FallbackShotsDir instead.
+
+#include <functional>
+
+#include "Classes.hpp"
+
+struct TProgram {
+    String Name;              // for messages ("qxGlowpanelSamples")
+    String FallbackShotsDir;  // "demo-screens"
+    // Creates the application's forms (Application->CreateForm ...).
+    std::function<void()> CreateForms;
+};
+
+// Runs the program; returns the exit status (2 for bad arguments or a bad
+// script line, 1 for other failures).
+int RunProgram(const TProgram& Program, int argc, char** argv);

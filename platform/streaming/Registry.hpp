@@ -1,0 +1,245 @@
+#pragma once
+// The published-property registry: each class registers its published
+// properties once (name, getter, setter, kind), so that the form-resource
+// reader and the script runner can create components by class name and set
+// or read any property by its name.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Classes.hpp"
+#include "Graphics.hpp"
+
+namespace streaming {
+
+// A value as a form resource or a script writes it.
+struct TValue {
+    enum class TKind { Integer, Ident, String, Set };
+    TKind Kind = TKind::Integer;
+    std::int64_t Integer = 0;
+    String Text;                  // identifier or string contents
+    std::vector<String> Members;  // set members
+
+    static TValue OfInteger(std::int64_t V) { return {TKind::Integer, V, {}, {}}; }
+    static TValue OfIdent(String V) { return {TKind::Ident, 0, std::move(V), {}}; }
+    static TValue OfString(String V) { return {TKind::String, 0, std::move(V), {}}; }
+    static TValue OfSet(std::vector<String> V) { return {TKind::Set, 0, {}, std::move(V)}; }
+};
+
+// The value in resource syntax: 12, clRed, 'it''s'#13'x', [stLeft, stBottom].
+String FormatValue(const TValue& Value);
+// Parses one complete value in resource syntax; throws EReadError naming
+// what was expected.
+TValue ParseValue(std::string_view Text);
+
+// Raised by a property setter for a value of the wrong kind; the message says
+// what was expected ("expected an integer"). Readers add file and line.
+class EPropertyError : public Exception {
+public:
+    explicit EPropertyError(const String& Msg) : Exception(Msg) {}
+};
+
+enum class TPropKind { Integer, Boolean, String, Color, Enum, Set, Object, Event };
+
+struct TPropInfo {
+    String Name;
+    TPropKind Kind = TPropKind::Integer;
+    std::function<TValue(TObject*)> Get;               // all kinds but Object and Event
+    std::function<void(TObject*, const TValue&)> Set;  // all kinds but Object and Event
+    std::function<TPersistent*(TObject*)> SubObject;   // Object
+    // Event: attaches a handler that the form offers under a name (the exact
+    // event type in a std::any); false when the handler's type does not fit.
+    std::function<bool(TObject*, const std::any&)> BindMethod;
+    // Event: attaches a watcher that receives the sender, whatever the
+    // event's other parameters are.
+    std::function<void(TObject*, TNotifyEvent)> BindWatcher;
+};
+
+struct TClassInfo {
+    String Name;
+    const TClassInfo* Parent = nullptr;
+    std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable
+    std::vector<TPropInfo> Properties;
+
+    // Searches this class and its ancestors; names compare case-insensitively.
+    const TPropInfo* FindProperty(std::string_view Name) const;
+    bool InheritsFrom(std::string_view ClassName) const;
+};
+
+class TClassRegistry {
+public:
+    static TClassRegistry& Instance();
+    // Registers a class (again: replaces its properties).
+    TClassInfo& Add(const String& Name, const String& ParentName);
+    const TClassInfo* Find(std::string_view Name) const;
+    // The registered class of an object, by its ClassName().
+    const TClassInfo* ClassOf(const TObject* Object) const;
+
+private:
+    std::vector<std::unique_ptr<TClassInfo>> FClasses;
+};
+
+// ---- typed registration ---------------------------------------------------------
+
+namespace detail {
+
+String ExpectedKind(TPropKind Kind);
+[[noreturn]] void WrongKind(TPropKind Kind);
+std::int64_t IntegerOf(const TValue& Value);
+bool BooleanOf(const TValue& Value);
+const String& StringOf(const TValue& Value);
+TColor ColorOf(const TValue& Value);
+TValue ColorValue(TColor Color);
+int OrdinalOf(const TValue& Value, const std::vector<String>& Names);
+std::uint64_t SetMaskOf(const TValue& Value, const std::vector<String>& Names);
+TValue SetValue(std::uint64_t Mask, const std::vector<String>& Names);
+
+template <class C>
+C* As(TObject* Object) {
+    return static_cast<C*>(Object);
+}
+
+}  // namespace detail
+
+// Fluent registration of a class's published properties:
+//
+//   TRegistrar<TqxVuMeter>("TqxVuMeter", "TGraphicControl").Creatable()
+//       .Integer("LeftValue", &TqxVuMeter::LeftValue, &TqxVuMeter::SetLeftValue)
+//       .Enum("MeterType", &TqxVuMeter::MeterType, &TqxVuMeter::SetMeterType,
+//             {"vtStereo", "vtMonoL", "vtMonoR", "vtMonoLR"});
+template <class C>
+class TRegistrar {
+public:
+    TRegistrar(const String& Name, const String& ParentName)
+        : FInfo(TClassRegistry::Instance().Add(Name, ParentName)) {}
+
+    TRegistrar& Creatable() {
+        FInfo.Create = [](TComponent* Owner) -> TComponent* { return new C(Owner); };
+        return *this;
+    }
+
+    template <class G, class S>
+    TRegistrar& Integer(const String& Name, G Get, S Set) {
+        return Add(Name, TPropKind::Integer,
+                   [Get](TObject* o) { return TValue::OfInteger(static_cast<std::int64_t>(std::invoke(Get, detail::As<C>(o)))); },
+                   [Set](TObject* o, const TValue& v) {
+                       using V = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
+                       std::invoke(Set, detail::As<C>(o), static_cast<V>(detail::IntegerOf(v)));
+                   });
+    }
+
+    template <class G, class S>
+    TRegistrar& Boolean(const String& Name, G Get, S Set) {
+        return Add(Name, TPropKind::Boolean,
+                   [Get](TObject* o) { return TValue::OfIdent(std::invoke(Get, detail::As<C>(o)) ? "True" : "False"); },
+                   [Set](TObject* o, const TValue& v) { std::invoke(Set, detail::As<C>(o), detail::BooleanOf(v)); });
+    }
+
+    template <class G, class S>
+    TRegistrar& Str(const String& Name, G Get, S Set) {
+        return Add(Name, TPropKind::String,
+                   [Get](TObject* o) { return TValue::OfString(String(std::invoke(Get, detail::As<C>(o)))); },
+                   [Set](TObject* o, const TValue& v) { std::invoke(Set, detail::As<C>(o), detail::StringOf(v)); });
+    }
+
+    template <class G, class S>
+    TRegistrar& Color(const String& Name, G Get, S Set) {
+        return Add(Name, TPropKind::Color,
+                   [Get](TObject* o) { return detail::ColorValue(std::invoke(Get, detail::As<C>(o))); },
+                   [Set](TObject* o, const TValue& v) { std::invoke(Set, detail::As<C>(o), detail::ColorOf(v)); });
+    }
+
+    // Names are the members in ordinal order.
+    template <class G, class S>
+    TRegistrar& Enum(const String& Name, G Get, S Set, std::initializer_list<const char*> Names) {
+        using E = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
+        std::vector<String> names(Names.begin(), Names.end());
+        return Add(Name, TPropKind::Enum,
+                   [Get, names](TObject* o) {
+                       return TValue::OfIdent(names.at(static_cast<std::size_t>(std::invoke(Get, detail::As<C>(o)))));
+                   },
+                   [Set, names](TObject* o, const TValue& v) {
+                       std::invoke(Set, detail::As<C>(o), static_cast<E>(detail::OrdinalOf(v, names)));
+                   });
+    }
+
+    template <class G, class S>
+    TRegistrar& Set(const String& Name, G Get, S Set, std::initializer_list<const char*> Names) {
+        using T = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
+        std::vector<String> names(Names.begin(), Names.end());
+        return Add(Name, TPropKind::Set,
+                   [Get, names](TObject* o) { return detail::SetValue(std::invoke(Get, detail::As<C>(o)).Mask(), names); },
+                   [Set, names](TObject* o, const TValue& v) {
+                       std::invoke(Set, detail::As<C>(o), T::FromMask(detail::SetMaskOf(v, names)));
+                   });
+    }
+
+    // A sub-object whose own registered properties are set through dotted
+    // names ("Light.ActiveColor").
+    template <class G>
+    TRegistrar& Object(const String& Name, G Get) {
+        TPropInfo info;
+        info.Name = Name;
+        info.Kind = TPropKind::Object;
+        info.SubObject = [Get](TObject* o) -> TPersistent* { return std::invoke(Get, detail::As<C>(o)); };
+        FInfo.Properties.push_back(std::move(info));
+        return *this;
+    }
+
+    // An event field: std::function<void(TObject* Sender, ...)>.
+    template <class F>
+    TRegistrar& Event(const String& Name, F C::*Field) {
+        TPropInfo info;
+        info.Name = Name;
+        info.Kind = TPropKind::Event;
+        info.BindMethod = [Field](TObject* o, const std::any& handler) {
+            const F* method = std::any_cast<F>(&handler);
+            if (!method) return false;
+            detail::As<C>(o)->*Field = *method;
+            return true;
+        };
+        info.BindWatcher = [Field](TObject* o, TNotifyEvent watcher) {
+            detail::As<C>(o)->*Field = F([watcher](TObject* sender, auto&&...) { watcher(sender); });
+        };
+        FInfo.Properties.push_back(std::move(info));
+        return *this;
+    }
+
+private:
+    template <class Getter, class Setter>
+    TRegistrar& Add(const String& Name, TPropKind Kind, Getter Get, Setter Set) {
+        TPropInfo info;
+        info.Name = Name;
+        info.Kind = Kind;
+        info.Get = std::move(Get);
+        info.Set = std::move(Set);
+        FInfo.Properties.push_back(std::move(info));
+        return *this;
+    }
+
+    TClassInfo& FInfo;
+};
+
+// ---- property paths -------------------------------------------------------------------
+
+// The object and property that "Prop.Sub" names under Object; ObjectName
+// stands for Object in error messages (EPropertyError).
+struct TPropertyTarget {
+    TObject* Object = nullptr;
+    const TPropInfo* Info = nullptr;
+};
+TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::string_view Path);
+
+// Resolves "Name.Prop.Sub" under Root (Name is a component owned by Root, or
+// Root's own name) and reads or writes it through the registry. Errors raise
+// EPropertyError with a message naming the part that failed.
+TValue GetProperty(TComponent* Root, std::string_view Path);
+void SetProperty(TComponent* Root, std::string_view Path, const TValue& Value);
+
+}  // namespace streaming
