@@ -180,6 +180,9 @@ public:
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value) { FTabStop = Value; }
+    // Stored as resources give it; focus moves in creation order.
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int Value) { FTabOrder = Value; }
     bool Focused() const;
     bool CanFocus() const;
     void SetFocus();
@@ -199,6 +202,7 @@ protected:
 private:
     std::vector<TControl*> FControls;
     bool FTabStop = false;
+    int FTabOrder = -1;
     friend class TControl;
 };
 
