@@ -192,6 +192,18 @@ public:
         return *this;
     }
 
+    // An identifier naming another component of the form
+    // ("ActivePage = tsVumeter"); the getter and setter take the name.
+    template <class G, class S>
+    TRegistrar& ComponentRef(const String& Name, G Get, S Set) {
+        return Add(Name, TPropKind::Enum,
+                   [Get](TObject* o) { return TValue::OfIdent(String(std::invoke(Get, detail::As<C>(o)))); },
+                   [Set](TObject* o, const TValue& v) {
+                       if (v.Kind != TValue::TKind::Ident) throw EPropertyError("expected a component name");
+                       std::invoke(Set, detail::As<C>(o), v.Text);
+                   });
+    }
+
     // An event field: std::function<void(TObject* Sender, ...)>.
     template <class F>
     TRegistrar& Event(const String& Name, F C::*Field) {
