@@ -1,9 +1,11 @@
 #pragma once
-// The timer.
+// The timer and the shape enumeration.
 
 #include <cstdint>
 
 #include "Classes.hpp"
+
+enum class TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
 // Fires OnTimer every Interval milliseconds of the application's clock while
 // Enabled; an Interval of 0 never fires.

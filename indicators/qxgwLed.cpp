@@ -1,0 +1,117 @@
+#include "indicators/qxgwLed.hpp"
+
+#include "Math.hpp"
+
+namespace qxgwLed {
+
+TqxgwBasicLed::TqxgwBasicLed(TComponent* AOwner)
+    : TGraphicControl(AOwner),
+      FBitmap(std::make_unique<TBitmap>()),
+      FLight(std::make_unique<TLedLight>(this)),
+      FSupport(std::make_unique<TLedSupport>(this)) {
+    SetHeight(13);
+    SetWidth(13);
+    FLight->SetActiveColor(clLime);
+    FLight->SetInactiveColor(clBlack);
+    FLight->SetWidth(5);
+    FLight->SetHeight(5);
+    FLight->SetBorderStyle(qxBase::bsNone);
+    FSupport->SetBorderStyle(qxBase::bsRaised);
+    FSupport->SetActiveColor(clGreen);
+    FSupport->SetInactiveColor(clGray);
+    FSupport->ResizeBitmap(Width(), Height());
+}
+
+TqxgwBasicLed::~TqxgwBasicLed() = default;
+
+void TqxgwBasicLed::SetActive(bool Value) {
+    if (Value == FActive) return;
+    FActive = Value;
+    FLight->SetActive(Value);
+    FSupport->SetActive(Value);
+    Paint();
+}
+
+void TqxgwBasicLed::SetStandBy(bool Value) {
+    if (Value == FStandBy) return;
+    FStandBy = Value;
+    FLight->StandBy = Value;
+    FSupport->StandBy = Value;
+    Paint();
+}
+
+void TqxgwBasicLed::SetLightHorzOffset(int Value) {
+    if (Value == FLightHorzOffset) return;
+    FLightHorzOffset = Value;
+    Paint();
+}
+
+void TqxgwBasicLed::SetLightVertOffset(int Value) {
+    if (Value == FLightVertOffset) return;
+    FLightVertOffset = Value;
+    Paint();
+}
+
+void TqxgwBasicLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (FBitmap) {
+        FBitmap = std::make_unique<TBitmap>();
+        FBitmap->SetSize(Width(), Height());
+    }
+    FSupport->SetWidth(Width());
+    FSupport->SetHeight(Height());
+}
+
+void TqxgwBasicLed::Paint() {
+    RenderLed();
+    Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+// The support's current body colour, shown in the corners of both shapes.
+TColor TqxgwBasicLed::SupportColor() const {
+    if (FStandBy) return FSupport->StandByColor();
+    return FActive ? FSupport->ActiveColor() : FSupport->InactiveColor();
+}
+
+void TqxgwBasicLed::RenderLed() {
+    FLight->RepaintOwner = false;
+    FSupport->RepaintOwner = false;
+    FLight->SetActive(FActive);
+    FSupport->SetActive(FActive);
+    FLight->StandBy = FStandBy;
+    FSupport->StandBy = FStandBy;
+    const TColor background = SupportColor();
+    FSupport->SetBGColor(background);
+    FLight->SetBGColor(background);
+    FSupport->RenderShape();
+    FLight->RenderShape();
+    FSupport->RepaintOwner = true;
+    FLight->RepaintOwner = true;
+
+    TBitmap* support = FSupport->Bitmap();
+    const TRect supportRect{0, 0, support->Width(), support->Height()};
+    FBitmap->Canvas()->CopyRect(supportRect, support->Canvas(), supportRect);
+
+    TBitmap* light = FLight->Bitmap();
+    const int left = static_cast<int>(Trunc(static_cast<Extended>(Width() - FLight->Width()) / 2)) + FLightHorzOffset;
+    const int top = static_cast<int>(Trunc(static_cast<Extended>(Height() - FLight->Height()) / 2)) + FLightVertOffset;
+    FBitmap->Canvas()->CopyRect({left, top, left + FLight->Width(), top + FLight->Height()}, light->Canvas(),
+                                {0, 0, light->Width(), light->Height()});
+}
+
+void Register() {
+    streaming::TRegistrar<TLedLight> light("TLedLight", "TPersistent");
+    qxBase::PublishShapeProperties(light, true);
+    streaming::TRegistrar<TLedSupport> support("TLedSupport", "TPersistent");
+    qxBase::PublishShapeProperties(support, false);
+    streaming::TRegistrar<TqxgwBasicLed>("TqxgwBasicLed", "TGraphicControl")
+        .Creatable()
+        .Boolean("Active", &TqxgwBasicLed::Active, &TqxgwBasicLed::SetActive)
+        .Boolean("StandBy", &TqxgwBasicLed::StandBy, &TqxgwBasicLed::SetStandBy)
+        .Object("Light", &TqxgwBasicLed::Light)
+        .Object("Support", &TqxgwBasicLed::Support)
+        .Integer("LightHorzOffset", &TqxgwBasicLed::LightHorzOffset, &TqxgwBasicLed::SetLightHorzOffset)
+        .Integer("LightVertOffset", &TqxgwBasicLed::LightVertOffset, &TqxgwBasicLed::SetLightVertOffset);
+}
+
+}  // namespace qxgwLed

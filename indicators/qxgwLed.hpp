@@ -1,0 +1,61 @@
+#pragma once
+// The composite LED: a support shape filling the control with a smaller
+// light shape laid on it, centred and optionally shifted.
+
+#include <memory>
+
+#include "Controls.hpp"
+#include "base/qxBase.hpp"
+
+namespace qxgwLed {
+
+class TLedLight : public qxBase::TqxBasicShape {
+public:
+    using TqxBasicShape::TqxBasicShape;
+    String ClassName() const override { return "TLedLight"; }
+};
+
+class TLedSupport : public qxBase::TqxBasicShape {
+public:
+    using TqxBasicShape::TqxBasicShape;
+    String ClassName() const override { return "TLedSupport"; }
+};
+
+class TqxgwBasicLed : public TGraphicControl {
+public:
+    explicit TqxgwBasicLed(TComponent* AOwner);
+    ~TqxgwBasicLed() override;
+    String ClassName() const override { return "TqxgwBasicLed"; }
+
+    bool Active() const { return FActive; }
+    void SetActive(bool Value);
+    bool StandBy() const { return FStandBy; }
+    void SetStandBy(bool Value);
+    TLedLight* Light() const { return FLight.get(); }
+    TLedSupport* Support() const { return FSupport.get(); }
+    int LightHorzOffset() const { return FLightHorzOffset; }
+    void SetLightHorzOffset(int Value);
+    int LightVertOffset() const { return FLightVertOffset; }
+    void SetLightVertOffset(int Value);
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Paint() override;
+
+private:
+    void RenderLed();
+    TColor SupportColor() const;
+
+    bool FActive = false;
+    bool FStandBy = false;
+    int FLightHorzOffset = 0;
+    int FLightVertOffset = 0;
+    std::unique_ptr<TBitmap> FBitmap;
+    std::unique_ptr<TLedLight> FLight;
+    std::unique_ptr<TLedSupport> FSupport;
+};
+
+void Register();
+
+}  // namespace qxgwLed
+
+using qxgwLed::TqxgwBasicLed;

@@ -1,0 +1,17 @@
+#include "package/qxGlowpanelReg.hpp"
+
+#include "ComCtrls.hpp"
+#include "StdCtrls.hpp"
+#include "indicators/qxgwLed.hpp"
+#include "streaming/StandardClasses.hpp"
+
+void RegisterGlowpanelClasses() {
+    static const bool registered = [] {
+        RegisterCoreClasses();
+        RegisterStdCtrls();
+        RegisterComCtrls();
+        qxgwLed::Register();
+        return true;
+    }();
+    (void)registered;
+}
