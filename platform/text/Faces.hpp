@@ -1,0 +1,105 @@
+#pragma once
+// FreeType faces and their glyphs, cached per font file and pixel size.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Classes.hpp"
+
+namespace text {
+
+// A rendered glyph: coverage rows with the origin at the pen position on
+// the baseline; Top counts up from the baseline.
+struct TGlyph {
+    unsigned Index = 0;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Advance = 0;
+    std::vector<std::uint8_t> Coverage;
+};
+
+// A horizontal band of the cell, rows counted down from the baseline.
+struct TBand {
+    int Offset = 0;
+    int Thickness = 1;
+};
+
+// Vertical metrics in font units, the same at every size.
+struct TUnitMetrics {
+    int UnitsPerEm = 2048;
+    int Ascent = 0;
+    int Descent = 0;
+    int UnderlinePosition = 0;
+    int UnderlineThickness = 0;
+    int StrikeoutPosition = 0;
+    int StrikeoutThickness = 0;
+};
+
+class TFontSize;
+
+// One font file opened by FreeType.
+class TFontFile {
+public:
+    explicit TFontFile(const String& Path);
+    ~TFontFile();
+    TFontFile(const TFontFile&) = delete;
+    TFontFile& operator=(const TFontFile&) = delete;
+
+    const TUnitMetrics& Units() const { return FUnits; }
+    // Whole pixels of ascent and descent at an em size, rounded outward so
+    // no ink leaves the cell.
+    int AscentPixels(int EmPixels) const;
+    int DescentPixels(int EmPixels) const;
+    TFontSize& Size(int EmPixels);
+
+private:
+    friend class TFontSize;
+    FT_Face FFace = nullptr;
+    String FPath;
+    TUnitMetrics FUnits;
+    std::map<int, std::unique_ptr<TFontSize>> FSizes;
+};
+
+// A font file at one em size in pixels, with its glyph cache.
+class TFontSize {
+public:
+    TFontSize(TFontFile& File, int EmPixels);
+    ~TFontSize();
+    TFontSize(const TFontSize&) = delete;
+    TFontSize& operator=(const TFontSize&) = delete;
+
+    int Ascent() const { return FAscent; }
+    int Descent() const { return FDescent; }
+    TBand Underline() const;
+    TBand Strikeout() const;
+    // The glyph of a character code (8-bit text is read as Latin-1).
+    const TGlyph& Glyph(unsigned char Code);
+    // Pair adjustment in whole pixels, 0 when the font has no kerning.
+    int Kerning(const TGlyph& Left, const TGlyph& Right);
+
+private:
+    int Pixels(int Units) const;
+    void Activate();
+    TGlyph Load(unsigned char Code);
+
+    TFontFile& FFile;
+    FT_Size FSize = nullptr;
+    int FEmPixels;
+    int FAscent;
+    int FDescent;
+    std::array<std::optional<TGlyph>, 256> FGlyphs;
+};
+
+// The cached file object for a path; raises Exception when FreeType cannot open it.
+TFontFile& FontFile(const String& Path);
+
+}  // namespace text

@@ -1,0 +1,99 @@
+// Font lookup through fontconfig, with the substitutions that map the
+// platform's font names to metric-compatible Debian faces.
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "text/Text.hpp"
+
+namespace text {
+namespace {
+
+constexpr const char* SansFamily = "Liberation Sans";
+
+bool SameName(const String& A, const String& B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+String SubstituteFamily(const String& Family) {
+    static const std::pair<const char*, const char*> substitutes[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto& [name, face] : substitutes)
+        if (SameName(Family, name)) return face;
+    return Family;
+}
+
+struct TPatternDeleter {
+    void operator()(FcPattern* Pattern) const { FcPatternDestroy(Pattern); }
+};
+using TPattern = std::unique_ptr<FcPattern, TPatternDeleter>;
+
+TPattern Query(const String& Family, TFontStyles Style) {
+    TPattern pattern(FcPatternCreate());
+    if (!pattern) throw Exception("fontconfig could not allocate a font pattern");
+    const bool bold = Style.Contains(TFontStyle::fsBold);
+    const bool italic = Style.Contains(TFontStyle::fsItalic);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    return pattern;
+}
+
+bool HasFamily(FcPattern* Match, const String& Family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(Match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (SameName(reinterpret_cast<const char*>(name), Family)) return true;
+    return false;
+}
+
+// The file of the face fontconfig picks, if that face really is Family
+// (fontconfig otherwise answers with some unrelated default).
+std::optional<String> MatchFamily(const String& Family, TFontStyles Style) {
+    TPattern pattern = Query(Family, Style);
+    FcResult result = FcResultNoMatch;
+    TPattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || !HasFamily(match.get(), Family) ||
+        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    String path = reinterpret_cast<const char*>(file);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return path;
+}
+
+String Lookup(const String& Family, TFontStyles Style) {
+    const String face = SubstituteFamily(Family);
+    if (auto file = MatchFamily(face, Style)) return *file;
+    if (auto file = MatchFamily(SansFamily, Style)) return *file;
+    throw Exception("No font file for '" + Family + "': fontconfig finds neither '" + face + "' nor the fallback '" +
+                    SansFamily + "' (is fonts-liberation installed?)");
+}
+
+}  // namespace
+
+String ResolveFontFile(const String& Family, TFontStyles Style) {
+    // Only the styles that choose a face take part in the lookup.
+    const TFontStyles faceStyle = Style * TFontStyles{TFontStyle::fsBold, TFontStyle::fsItalic};
+    static std::map<std::pair<String, std::uint64_t>, String> cache;
+    const auto key = std::make_pair(Family, faceStyle.Mask());
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(key, Lookup(Family, faceStyle)).first;
+    return found->second;
+}
+
+}  // namespace text

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "text/Faces.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+using Styles = TFontStyles;
+constexpr TFontStyle Bold = TFontStyle::fsBold;
+constexpr TFontStyle Italic = TFontStyle::fsItalic;
+
+std::unique_ptr<TFont> MakeFont(const String& Name, int Height, TFontStyles Style = {}) {
+    auto font = std::make_unique<TFont>();
+    font->SetName(Name);
+    font->SetHeight(Height);
+    font->SetStyle(Style);
+    return font;
+}
+
+// Rows of the mask (top to bottom) that carry any ink.
+std::vector<int> InkedRows(const text::TTextMask& Mask, std::uint8_t Threshold = 1) {
+    std::vector<int> rows;
+    for (int y = 0; y < Mask.Height; ++y) {
+        const auto* row = &Mask.Coverage[static_cast<std::size_t>(y) * Mask.Width];
+        if (std::any_of(row, row + Mask.Width, [&](std::uint8_t c) { return c >= Threshold; })) rows.push_back(y);
+    }
+    return rows;
+}
+
+// Rows fully covered from the left edge to the right edge.
+std::vector<int> SolidRows(const text::TTextMask& Mask) {
+    std::vector<int> rows;
+    for (int y = 0; y < Mask.Height; ++y) {
+        const auto* row = &Mask.Coverage[static_cast<std::size_t>(y) * Mask.Width];
+        if (std::all_of(row, row + Mask.Width, [](std::uint8_t c) { return c == 255; })) rows.push_back(y);
+    }
+    return rows;
+}
+
+int Width(const String& Name, const String& Text, int Height = -11, TFontStyles Style = {}) {
+    return text::Extent(*MakeFont(Name, Height, Style), Text).cx;
+}
+
+}  // namespace
+
+TEST(TextFonts, PlatformNamesResolveToLiberationFaces) {
+    const struct {
+        const char* Family;
+        Styles Style;
+        const char* File;
+    } cases[] = {
+        {"MS Sans Serif", {}, "LiberationSans-Regular.ttf"},
+        {"Arial", {}, "LiberationSans-Regular.ttf"},
+        {"arial", {}, "LiberationSans-Regular.ttf"},
+        {"Courier New", {}, "LiberationMono-Regular.ttf"},
+        {"No Such Family 42", {}, "LiberationSans-Regular.ttf"},
+        {"Arial", {Bold}, "LiberationSans-Bold.ttf"},
+        {"Arial", {Italic}, "LiberationSans-Italic.ttf"},
+        {"MS Sans Serif", {Bold, Italic}, "LiberationSans-BoldItalic.ttf"},
+        {"Courier New", {Bold}, "LiberationMono-Bold.ttf"},
+        {"No Such Family 42", {Bold}, "LiberationSans-Bold.ttf"},
+        {"Arial", {TFontStyle::fsUnderline, TFontStyle::fsStrikeOut}, "LiberationSans-Regular.ttf"},
+    };
+    for (const auto& c : cases) {
+        const String file = text::ResolveFontFile(c.Family, c.Style);
+        EXPECT_EQ(std::filesystem::path(file).filename(), c.File) << c.Family << " style " << c.Style.Mask();
+    }
+}
+
+TEST(TextFonts, UnreadableFontFilesRaiseNamingTheFile) {
+    const String garbage = ::testing::TempDir() + "/not-a-font.ttf";
+    std::ofstream(garbage) << "this is no font";
+    for (const String& path : {String("/nonexistent/font.ttf"), garbage}) {
+        try {
+            text::FontFile(path);
+            ADD_FAILURE() << path << " opened";
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(path), String::npos) << e.Message();
+        }
+    }
+}
+
+TEST(TextSize, EightPointIsAnElevenPixelEm) {
+    TFont font;
+    font.SetSize(8);
+    EXPECT_EQ(font.Height(), -11);
+    // Liberation Sans: cell = ceil(0.905 em) + ceil(0.212 em); capitals are 0.688 em tall.
+    EXPECT_EQ(text::Extent(font, "H").cy, 13);
+    EXPECT_EQ(InkedRows(text::Render(font, "H"), 128).size(), 8u);
+    font.SetHeight(-22);
+    EXPECT_EQ(text::Extent(font, "H").cy, 25);
+    EXPECT_EQ(InkedRows(text::Render(font, "H"), 128).size(), 15u);
+    font.SetHeight(0);  // the default size
+    EXPECT_EQ(text::Extent(font, "H").cy, 13);
+}
+
+TEST(TextSize, PositiveHeightIsTheCellHeight) {
+    // 13 is the natural cell of the 11-pixel em, so both draw the same text.
+    EXPECT_EQ(Width("Arial", "Start Random generator", 13), Width("Arial", "Start Random generator", -11));
+    int previousWidth = 0;
+    for (int height = 1; height <= 60; ++height) {
+        const TSize size = text::Extent(*MakeFont("Arial", height), "Random");
+        EXPECT_EQ(size.cy, height);
+        EXPECT_GE(size.cx, previousWidth) << "height " << height;
+        previousWidth = size.cx;
+    }
+}
+
+TEST(TextSize, ExtremeHeightsAreClamped) {
+    EXPECT_GT(text::Extent(*MakeFont("Arial", INT_MIN), "x").cx, 0);
+    EXPECT_EQ(text::Extent(*MakeFont("Arial", INT_MIN), "x"), text::Extent(*MakeFont("Arial", -1000), "x"));
+    const text::TTextMask tiny = text::Render(*MakeFont("Arial", 1), "Hello");
+    EXPECT_EQ(tiny.Height, 1);
+    EXPECT_EQ(tiny.Coverage.size(), static_cast<std::size_t>(tiny.Width));
+}
+
+TEST(TextExtent, GrowsWithTheTextAndFollowsTheFace) {
+    const String line = "qxGlowpanel 0123456789 Start";
+    for (std::size_t n = 1; n <= line.size(); ++n)
+        EXPECT_GT(Width("MS Sans Serif", line.substr(0, n)), Width("MS Sans Serif", line.substr(0, n - 1)))
+            << "prefix " << n;
+    EXPECT_EQ(Width("MS Sans Serif", ""), 0);
+    EXPECT_EQ(Width("Courier New", "iiii"), Width("Courier New", "MMMM"));
+    EXPECT_EQ(Width("Courier New", "iiii"), 4 * Width("Courier New", "i"));
+    EXPECT_GT(Width("Arial", "Random", -11, {Bold}), Width("Arial", "Random"));
+    // Liberation Sans kerns "AV" closer than its two letters apart.
+    EXPECT_LT(Width("Arial", "AV", -40), Width("Arial", "A", -40) + Width("Arial", "V", -40));
+}
+
+TEST(TextRender, MaskIsTheCellWithInkOnTheBaseline) {
+    const auto font = MakeFont("MS Sans Serif", -11);
+    const text::TTextMask mask = text::Render(*font, "Hg");
+    const TSize extent = text::Extent(*font, "Hg");
+    ASSERT_EQ(mask.Width, extent.cx);
+    ASSERT_EQ(mask.Height, extent.cy);
+    ASSERT_EQ(mask.Coverage.size(), static_cast<std::size_t>(mask.Width * mask.Height));
+    // The baseline is at row 10 (the ascent): "H" stands on it, "g" hangs below.
+    const std::vector<int> capital = InkedRows(text::Render(*font, "H"), 128);
+    EXPECT_EQ(capital.back(), 9);
+    EXPECT_GT(InkedRows(mask).back(), 9);
+    EXPECT_EQ(*std::max_element(mask.Coverage.begin(), mask.Coverage.end()), 255);
+}
+
+TEST(TextRender, UnderlineAndStrikeOutAreSolidRows) {
+    const auto plain = MakeFont("Arial", -11);
+    EXPECT_TRUE(SolidRows(text::Render(*plain, "Start")).empty());
+    const auto underline = SolidRows(text::Render(*MakeFont("Arial", -11, {TFontStyle::fsUnderline}), "Start"));
+    ASSERT_EQ(underline.size(), 1u);
+    EXPECT_GE(underline[0], 10);  // below the baseline
+    const auto strike = SolidRows(text::Render(*MakeFont("Arial", -11, {TFontStyle::fsStrikeOut}), "Start"));
+    ASSERT_EQ(strike.size(), 1u);
+    EXPECT_GT(strike[0], 4);  // through the lower-case letters
+    EXPECT_LT(strike[0], 10);
+}
+
+TEST(TextRender, EmptyTextAndEightBitCharacters) {
+    const auto font = MakeFont("Arial", -11, {TFontStyle::fsUnderline});
+    const text::TTextMask empty = text::Render(*font, "");
+    EXPECT_EQ(empty.Width, 0);
+    EXPECT_EQ(empty.Height, 13);
+    EXPECT_TRUE(empty.Coverage.empty());
+    // Bytes are Latin-1: 0xE9 is "e" with an acute accent above it.
+    const auto plain = InkedRows(text::Render(*font, "e"));
+    const auto accented = InkedRows(text::Render(*font, "\xE9"));
+    EXPECT_LT(accented.front(), plain.front());
+    EXPECT_EQ(Width("Arial", "\xE9"), Width("Arial", "e"));
+}
