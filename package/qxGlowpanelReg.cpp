@@ -7,7 +7,7 @@
 
 void RegisterGlowpanelClasses() {
     static const bool registered = [] {
-        RegisterCoreClasses();
+        streaming::RegisterCoreClasses();
         RegisterStdCtrls();
         RegisterComCtrls();
         qxgwLed::Register();

@@ -37,6 +37,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
 TCustomForm::~TCustomForm() {
     if (Application && Application->Backend() && Visible()) Application->Backend()->FormHidden(this);
     DestroyControls();
+    if (Application) Application->FormDestroyed(this);
 }
 
 void TCustomForm::SetCaption(const String& Value) {
@@ -211,6 +212,10 @@ void TApplication::Initialize() {
 
 void TApplication::FormCreated(TCustomForm* Form) {
     if (!FMainForm) FMainForm = Form;
+}
+
+void TApplication::FormDestroyed(TCustomForm* Form) {
+    if (FMainForm == Form) FMainForm = nullptr;
 }
 
 void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {

@@ -150,6 +150,8 @@ public:
         FormCreated(Reference);
     }
     TCustomForm* MainForm() const { return FMainForm; }
+    // A form is going away.
+    void FormDestroyed(TCustomForm* Form);
     // Shows the main form and runs the loop until it closes or Terminate.
     void Run();
     void Terminate() { FTerminated = true; }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ComCtrls.hpp"
 #include "streaming/Registry.hpp"
 
 namespace {
@@ -282,4 +283,47 @@ void THeadlessBackend::Screenshot(const String& File) const {
     } catch (const Exception& e) {
         Fail(e.Message());
     }
+}
+
+std::vector<TInputEvent> THeadlessBackend::ClickTab(const String& Caption) {
+    TCustomForm* form = Form();
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* sheet = dynamic_cast<TTabSheet*>(form->Components(i));
+        if (!sheet || sheet->Caption() != Caption) continue;
+        TPageControl* pages = sheet->PageControl();
+        if (!pages || !pages->Showing()) Fail("the tab '" + Caption + "' is not showing");
+        const TRect tab = pages->TabRect(sheet->PageIndex());
+        const TPoint origin = pages->ClientOrigin();
+        const int x = origin.X + (tab.Left + tab.Right) / 2;
+        const int y = origin.Y + (tab.Top + tab.Bottom) / 2;
+        auto events = Mouse(TInputEvent::TKind::MouseDown, x, y, TMouseButton::mbLeft);
+        events.push_back(Mouse(TInputEvent::TKind::MouseUp, x, y, TMouseButton::mbLeft).front());
+        return events;
+    }
+    Fail("no tab is captioned '" + Caption + "'");
+}
+
+std::vector<String> WritePageShots(TCustomForm* Form, const String& Directory) {
+    std::vector<String> files;
+    for (int i = 0; i < Form->ComponentCount(); ++i) {
+        auto* pages = dynamic_cast<TPageControl*>(Form->Components(i));
+        if (!pages) continue;
+        TTabSheet* active = pages->ActivePage();
+        for (int p = 0; p < pages->PageCount(); ++p) {
+            TTabSheet* sheet = pages->Pages(p);
+            pages->SetActivePage(sheet);
+            Form->PaintInvalidated();
+            const String file = Directory + "/" + (sheet->Name().empty() ? std::to_string(p) : sheet->Name()) + ".png";
+            Form->BackBuffer()->SavePng(file);
+            files.push_back(file);
+        }
+        pages->SetActivePage(active);
+    }
+    if (files.empty()) {
+        Form->PaintInvalidated();
+        const String file = Directory + "/form.png";
+        Form->BackBuffer()->SavePng(file);
+        files.push_back(file);
+    }
+    return files;
 }

@@ -107,6 +107,9 @@ int RunProgram(const TProgram& Program, int argc, char** argv) {
     } catch (const TScriptError& e) {
         std::cerr << e.Message() << std::endl;
         return 2;
+    } catch (const EReadError& e) {
+        std::cerr << e.Message() << std::endl;
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << Program.Name << ": " << e.what() << std::endl;
         return 1;

@@ -1,0 +1,3 @@
+#pragma once
+// The text of frmMain.dfm, built into the program.
+extern const char* const kFrmMainResource;

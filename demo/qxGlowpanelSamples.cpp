@@ -1,0 +1,12 @@
+// The demo program: every control of the library on one form.
+
+#include "Forms.hpp"
+#include "backends/Runner.hpp"
+#include "demo/frmMain.hpp"
+#include "package/qxGlowpanelReg.hpp"
+
+int main(int argc, char** argv) {
+    RegisterGlowpanelClasses();
+    const TProgram program{"qxGlowpanelSamples", "demo-screens", [] { Application->CreateForm(fmMain); }};
+    return RunProgram(program, argc, argv);
+}

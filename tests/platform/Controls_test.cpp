@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Controls.hpp"
+#include "Forms.hpp"
+#include "TestSupport.hpp"
+
+namespace {
+
+// A control that fills its bounds (and beyond, to prove clipping) and
+// records the input it receives.
+template <class Base>
+class TProbe : public Base {
+public:
+    TProbe(TComponent* Owner, TWinControl* Parent, TRect Bounds, TColor Fill) : Base(Owner), FFill(Fill) {
+        this->SetParent(Parent);
+        this->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+        this->OnClick = [this](TObject*) { Log.push_back("click"); };
+    }
+    void Paint() override {
+        ++Paints;
+        this->Canvas()->Brush()->SetColor(FFill);
+        this->Canvas()->FillRect({-50, -50, 500, 500});
+    }
+    void MouseDown(TMouseButton, TShiftState, int X, int Y) override { Log.push_back("down " + At(X, Y)); }
+    void MouseMove(TShiftState, int X, int Y) override { Log.push_back("move " + At(X, Y)); }
+    void MouseUp(TMouseButton, TShiftState, int X, int Y) override { Log.push_back("up " + At(X, Y)); }
+    static String At(int X, int Y) { return std::to_string(X) + "," + std::to_string(Y); }
+
+    int Paints = 0;
+    std::vector<String> Log;
+
+private:
+    TColor FFill;
+};
+
+using TGraphicProbe = TProbe<TGraphicControl>;
+using TWinProbe = TProbe<TWinControl>;
+
+class ControlsTest : public ::testing::Test {
+protected:
+    ControlsTest() : Form(nullptr) {
+        Form.SetBounds(0, 0, 100, 80);
+        Form.SetColor(clWhite);
+        Form.Show();
+        Form.PaintInvalidated();
+    }
+    void Press(int X, int Y) { Form.MouseInput(true, false, TMouseButton::mbLeft, {TShiftStateItem::ssLeft}, X, Y); }
+    void Move(int X, int Y) { Form.MouseInput(false, false, TMouseButton::mbLeft, {TShiftStateItem::ssLeft}, X, Y); }
+    void Release(int X, int Y) { Form.MouseInput(false, true, TMouseButton::mbLeft, {}, X, Y); }
+    TForm Form;
+};
+
+TEST_F(ControlsTest, PaintIsClippedToTheControlAndItsAncestors) {
+    auto* panel = new TWinProbe(&Form, &Form, {10, 10, 50, 40}, clBlue);
+    auto* inner = new TGraphicProbe(&Form, panel, {30, 20, 80, 70}, clRed);  // sticks out of the panel
+    Form.PaintInvalidated();
+    const TBitmap& screen = *Form.BackBuffer();
+    ExpectFilled(screen, Rect(10, 10, 50, 30), clBlue);
+    ExpectFilled(screen, Rect(40, 30, 50, 40), clRed);
+    ExpectPixel(screen, 9, 10, clWhite);
+    ExpectPixel(screen, 50, 35, clWhite);   // beyond the panel's right edge
+    ExpectPixel(screen, 45, 40, clWhite);   // beyond the panel's bottom edge
+    EXPECT_EQ(inner->Paints, 1);
+}
+
+TEST_F(ControlsTest, HiddenControlsDrawNothingAndInvalidateWaitsForTheLoop) {
+    auto* probe = new TGraphicProbe(&Form, &Form, {0, 0, 10, 10}, clRed);
+    Form.PaintInvalidated();
+    probe->SetVisible(false);
+    probe->Paint();  // a setter's immediate paint while hidden
+    Form.PaintInvalidated();
+    ExpectFilled(*Form.BackBuffer(), Rect(0, 0, 10, 10), clWhite);
+
+    probe->SetVisible(true);
+    const int before = probe->Paints;
+    probe->Invalidate();
+    EXPECT_EQ(probe->Paints, before);
+    EXPECT_TRUE(Form.PaintInvalidated());
+    EXPECT_EQ(probe->Paints, before + 1);
+    EXPECT_FALSE(Form.PaintInvalidated());
+}
+
+TEST_F(ControlsTest, RepaintPaintsAtOnceWhatLiesBeneathToo) {
+    auto* below = new TGraphicProbe(&Form, &Form, {0, 0, 20, 20}, clBlue);
+    auto* above = new TGraphicProbe(&Form, &Form, {10, 10, 30, 30}, clRed);
+    Form.PaintInvalidated();
+    const int belowBefore = below->Paints, aboveBefore = above->Paints;
+    above->Repaint();
+    EXPECT_EQ(above->Paints, aboveBefore + 1);
+    EXPECT_EQ(below->Paints, belowBefore + 1);
+    ExpectPixel(*Form.BackBuffer(), 15, 15, clRed);
+}
+
+TEST_F(ControlsTest, TheTopmostEnabledVisibleControlGetsThePress) {
+    auto* graphic = new TGraphicProbe(&Form, &Form, {0, 0, 40, 40}, clBlue);
+    auto* windowed = new TWinProbe(&Form, &Form, {20, 20, 60, 60}, clRed);
+    auto* later = new TGraphicProbe(&Form, &Form, {30, 0, 50, 10}, clLime);
+    Press(25, 25);  // windowed controls lie above graphic ones
+    Release(25, 25);
+    Press(35, 5);
+    Release(35, 5);
+    EXPECT_EQ(windowed->Log, (std::vector<String>{"down 5,5", "click", "up 5,5"}));
+    EXPECT_EQ(later->Log, (std::vector<String>{"down 5,5", "click", "up 5,5"}));
+
+    later->SetEnabled(false);
+    windowed->SetVisible(false);
+    Press(35, 5);
+    Press(25, 25);
+    EXPECT_EQ(graphic->Log, (std::vector<String>{"down 35,5", "down 25,25"}));
+    EXPECT_EQ(later->Log.size(), 3u);
+}
+
+TEST_F(ControlsTest, ThePressedControlKeepsTheMouseUntilTheRelease) {
+    auto* probe = new TGraphicProbe(&Form, &Form, {10, 10, 20, 20}, clBlue);
+    auto* other = new TGraphicProbe(&Form, &Form, {50, 50, 20, 20}, clRed);
+    Press(15, 15);
+    Move(60, 60);
+    Move(-30, 200);  // outside the form
+    Release(-30, 200);
+    EXPECT_EQ(probe->Log, (std::vector<String>{"down 5,5", "move 50,50", "move -40,190", "up -40,190"}));
+    EXPECT_TRUE(other->Log.empty());
+    // Released outside: no click; the next move goes to whatever lies under it.
+    Move(60, 60);
+    EXPECT_EQ(other->Log, (std::vector<String>{"move 10,10"}));
+}
+
+TEST_F(ControlsTest, InputOutsideTheFormIsIgnored) {
+    auto* probe = new TGraphicProbe(&Form, &Form, {0, 0, 100, 80}, clBlue);
+    Press(150, 10);
+    Release(150, 10);
+    EXPECT_TRUE(probe->Log.empty());
+}
+
+TEST_F(ControlsTest, ControlsLeaveTheirParentAndOwnerWhenDeleted) {
+    auto* panel = new TWinProbe(&Form, &Form, {0, 0, 50, 50}, clBlue);
+    auto* child = new TGraphicProbe(&Form, panel, {0, 0, 10, 10}, clRed);
+    ASSERT_EQ(Form.ComponentCount(), 2);
+    Press(5, 5);  // the child holds the capture
+    delete panel;  // takes its child with it
+    EXPECT_EQ(Form.ComponentCount(), 0);
+    EXPECT_EQ(Form.ControlCount(), 0);
+    EXPECT_EQ(Form.CaptureControl(), nullptr);
+    (void)child;
+}
+
+TEST_F(ControlsTest, ChildrenFollowTheParentFontUntilTheyGetTheirOwn) {
+    auto* panel = new TWinProbe(&Form, &Form, {0, 0, 50, 50}, clBlue);
+    auto* child = new TGraphicProbe(&Form, panel, {0, 0, 10, 10}, clRed);
+    Form.Font()->SetName("Courier New");
+    EXPECT_EQ(child->Font()->Name(), "Courier New");
+    child->Font()->SetHeight(-20);
+    EXPECT_FALSE(child->ParentFont());
+    Form.Font()->SetName("Arial");
+    EXPECT_EQ(child->Font()->Name(), "Courier New");
+    EXPECT_EQ(panel->Font()->Name(), "Arial");
+}
+
+}  // namespace
