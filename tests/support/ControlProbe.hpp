@@ -1,0 +1,33 @@
+#pragma once
+// A shown form to put library controls on, and a way to count their paints.
+
+#include "Forms.hpp"
+
+// A control class T whose Paint calls are counted.
+template <class T>
+class TCounted : public T {
+public:
+    using T::T;
+    void Paint() override {
+        ++Paints;
+        T::Paint();
+    }
+    int Paints = 0;
+};
+
+// A visible form, so that immediate repaints reach the controls on it.
+class TTestForm : public TForm {
+public:
+    TTestForm(int Width = 200, int Height = 100) : TForm(nullptr) {
+        SetBounds(0, 0, Width, Height);
+        Show();
+        PaintInvalidated();
+    }
+    // Puts a control on the form at (Left, Top) without changing its size.
+    template <class T>
+    T* Place(T* Control, int Left = 0, int Top = 0) {
+        Control->SetParent(this);
+        Control->SetBounds(Left, Top, Control->Width(), Control->Height());
+        return Control;
+    }
+};
