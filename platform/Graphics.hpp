@@ -225,6 +225,8 @@ public:
     TPoint Origin() const { return FOrigin; }
     // The clip rectangle in canvas coordinates.
     TRect ClipRect() const;
+    // The clip in surface coordinates, already inside the surface.
+    TRect SurfaceClip() const { return FClip; }
 
     TPen* Pen() const { return FPen.get(); }
     TBrush* Brush() const { return FBrush.get(); }
@@ -268,7 +270,7 @@ private:
     TPoint FPenPos;
     TSurface FSurface;
     TPoint FOrigin;
-    TRect FClip;  // surface coordinates
+    TRect FClip;  // surface coordinates, inside the surface
 };
 
 // ---- bitmap --------------------------------------------------------------------------

@@ -1,0 +1,170 @@
+// TCanvas: GDI-style drawing on a bound surface. The canvas turns its pen,
+// brush and coordinates into device terms; the pixel rules live in raster/.
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "Graphics.hpp"
+#include "raster/Blits.hpp"
+#include "raster/Lines.hpp"
+#include "raster/Polygons.hpp"
+#include "raster/Shapes.hpp"
+
+using raster::Coord;
+
+namespace {
+
+// How the pen outlines: none for a clear pen. Styles other than solid
+// apply to one-pixel pens only; their gaps take the brush colour when the
+// brush is solid.
+std::optional<raster::Stroke> StrokeOf(const TPen& Pen, const TBrush& Brush) {
+    if (Pen.Style() == TPenStyle::psClear) return std::nullopt;
+    raster::Stroke stroke;
+    stroke.Ink = raster::PenRop(Pen.Mode(), ColorToPixel(Pen.Color()));
+    stroke.Width = std::max(Pen.Width(), 1);
+    stroke.InsideFrame = Pen.Style() == TPenStyle::psInsideFrame;
+    if (stroke.Width == 1) stroke.Pattern = raster::DashOf(Pen.Style());
+    if (stroke.Pattern && Brush.Style() == TBrushStyle::bsSolid)
+        stroke.Gap = raster::PenRop(Pen.Mode(), ColorToPixel(Brush.Color()));
+    return stroke;
+}
+
+// The brush fill of shapes goes through the pen mode as well.
+raster::ShapePaint ShapePaintOf(const TCanvas& Canvas) {
+    raster::ShapePaint paint;
+    paint.Pen = StrokeOf(*Canvas.Pen(), *Canvas.Brush());
+    if (Canvas.Brush()->Style() == TBrushStyle::bsSolid)
+        paint.Fill = raster::PenRop(Canvas.Pen()->Mode(), ColorToPixel(Canvas.Brush()->Color()));
+    return paint;
+}
+
+raster::Point DevicePoint(const TCanvas& Canvas, int X, int Y) {
+    return {raster::DeviceX(Canvas, X), raster::DeviceY(Canvas, Y)};
+}
+
+std::vector<raster::Point> DevicePoints(const TCanvas& Canvas, std::span<const TPoint> Points) {
+    std::vector<raster::Point> points;
+    points.reserve(Points.size());
+    for (TPoint p : Points) points.push_back(DevicePoint(Canvas, p.X, p.Y));
+    return points;
+}
+
+raster::Box DeviceBox(const TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
+    const raster::Point a = DevicePoint(Canvas, X1, Y1);
+    const raster::Point b = DevicePoint(Canvas, X2, Y2);
+    return raster::Box::Normalized(a.X, a.Y, b.X, b.Y);
+}
+
+raster::Extent DeviceExtent(const TCanvas& Canvas, const TRect& R) {
+    const raster::Point p = DevicePoint(Canvas, R.Left, R.Top);
+    return {p.X, p.Y, Coord{R.Right} - R.Left, Coord{R.Bottom} - R.Top};
+}
+
+raster::Source SourceOf(const TCanvas& Canvas) {
+    const TSurface& s = Canvas.Surface();
+    return {s.Pixels, s.Width, s.Width, s.Height};
+}
+
+int ClampToInt(Coord Value) {
+    return static_cast<int>(std::clamp<Coord>(Value, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+}
+
+// Copies Area of Canvas (its own coordinates) into Dest (device coordinates).
+void BlitFrom(const TCanvas& Target, const raster::Extent& Dest, const TCanvas& Canvas, const TRect& Area) {
+    raster::Blit(raster::DeviceOf(Target), Dest, SourceOf(Canvas), DeviceExtent(Canvas, Area),
+                 raster::CopyModeRop(Target.CopyMode()));
+}
+
+}  // namespace
+
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Bind(TSurface Surface, TPoint Origin, TRect Clip) {
+    FSurface = Surface;
+    FOrigin = Origin;
+    FClip = Surface.Pixels ? IntersectRect(Clip, Rect(0, 0, Surface.Width, Surface.Height)) : TRect{};
+}
+
+void TCanvas::Unbind() {
+    FSurface = {};
+    FOrigin = {};
+    FClip = {};
+}
+
+TRect TCanvas::ClipRect() const {
+    if (FClip.IsEmpty()) return {};
+    return {ClampToInt(Coord{FClip.Left} - FOrigin.X), ClampToInt(Coord{FClip.Top} - FOrigin.Y),
+            ClampToInt(Coord{FClip.Right} - FOrigin.X), ClampToInt(Coord{FClip.Bottom} - FOrigin.Y)};
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+    FPenPos = {X, Y};
+}
+
+void TCanvas::LineTo(int X, int Y) {
+    if (const auto stroke = StrokeOf(*FPen, *FBrush))
+        raster::DrawLine(raster::DeviceOf(*this), DevicePoint(*this, FPenPos.X, FPenPos.Y),
+                         DevicePoint(*this, X, Y), *stroke);
+    FPenPos = {X, Y};
+}
+
+void TCanvas::Polyline(std::span<const TPoint> Points) {
+    if (const auto stroke = StrokeOf(*FPen, *FBrush))
+        raster::DrawPolyline(raster::DeviceOf(*this), DevicePoints(*this, Points), *stroke);
+}
+
+void TCanvas::Polygon(std::span<const TPoint> Points) {
+    raster::DrawPolygon(raster::DeviceOf(*this), DevicePoints(*this, Points), ShapePaintOf(*this));
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    raster::DrawRectangle(raster::DeviceOf(*this), DeviceBox(*this, X1, Y1, X2, Y2), ShapePaintOf(*this));
+}
+
+void TCanvas::FillRect(const TRect& R) {
+    if (FBrush->Style() != TBrushStyle::bsSolid) return;
+    raster::FillBox(raster::DeviceOf(*this), DeviceBox(*this, R.Left, R.Top, R.Right, R.Bottom),
+                    raster::CopyRop(ColorToPixel(FBrush->Color())));
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+    raster::DrawEllipse(raster::DeviceOf(*this), DeviceBox(*this, X1, Y1, X2, Y2), ShapePaintOf(*this));
+}
+
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
+    raster::DrawRoundRect(raster::DeviceOf(*this), DeviceBox(*this, X1, Y1, X2, Y2), X3, Y3,
+                          ShapePaintOf(*this));
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
+    if (Canvas) BlitFrom(*this, DeviceExtent(*this, Dest), *Canvas, Source);
+}
+
+void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {
+    if (!Graphic) return;
+    const raster::Point p = DevicePoint(*this, X, Y);
+    BlitFrom(*this, {p.X, p.Y, Graphic->Width(), Graphic->Height()}, *Graphic->Canvas(),
+             Rect(0, 0, Graphic->Width(), Graphic->Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& Dest, TBitmap* Graphic) {
+    if (Graphic) CopyRect(Dest, Graphic->Canvas(), Rect(0, 0, Graphic->Width(), Graphic->Height()));
+}
+
+TColor TCanvas::Pixels(int X, int Y) const {
+    const raster::Device device = raster::DeviceOf(*this);
+    const raster::Point p = DevicePoint(*this, X, Y);
+    if (!device.Clip.Contains(p.X, p.Y)) return clNone;
+    return PixelToColor(device.Row(p.Y)[p.X]);
+}
+
+void TCanvas::SetPixels(int X, int Y, TColor Color) {
+    const raster::Device device = raster::DeviceOf(*this);
+    const raster::Point p = DevicePoint(*this, X, Y);
+    if (device.Clip.Contains(p.X, p.Y)) device.Row(p.Y)[p.X] = ColorToPixel(Color);
+}

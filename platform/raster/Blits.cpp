@@ -1,0 +1,122 @@
+#include "raster/Blits.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace raster {
+
+namespace {
+
+// One axis of a blit: destination offset d in [0, Size) samples source
+// offset floor((d + 0.5) * SourceSize / Size), mirrored if asked.
+struct Axis {
+    Coord DestStart = 0;
+    Coord Size = 0;
+    Coord SourceStart = 0;
+    Coord SourceSize = 0;
+    bool Mirror = false;
+
+    Coord Sample(Coord D) const {
+        Coord s = SourceSize == Size
+                      ? D
+                      : static_cast<Coord>(Wide{2 * D + 1} * SourceSize / (Wide{2} * Size));
+        if (Mirror) s = SourceSize - 1 - s;
+        return SourceStart + s;
+    }
+    bool Identity() const { return SourceSize == Size && !Mirror; }
+};
+
+// Normalises a possibly negative extent along one axis; true if it was flipped.
+bool Normalize(Coord& Start, Coord& Size) {
+    if (Size >= 0) return false;
+    Start += Size;
+    Size = -Size;
+    return true;
+}
+
+Axis MakeAxis(Coord DestStart, Coord DestSize, Coord SourceStart, Coord SourceSize) {
+    const bool destFlipped = Normalize(DestStart, DestSize);
+    const bool sourceFlipped = Normalize(SourceStart, SourceSize);
+    return {DestStart, DestSize, SourceStart, SourceSize, destFlipped != sourceFlipped};
+}
+
+// A private copy of the source pixels when they are also the target's.
+struct SourceSnapshot {
+    std::vector<std::uint32_t> Pixels;
+    Source View;
+    SourceSnapshot(const Source& From, const Device& Target) : View(From) {
+        if (From.Pixels != Target.Pixels) return;
+        Pixels.resize(static_cast<std::size_t>(From.Width * From.Height));
+        for (Coord y = 0; y < From.Height; ++y)
+            std::copy_n(From.Pixels + y * From.Stride, From.Width, Pixels.begin() + y * From.Width);
+        View = {Pixels.data(), From.Width, From.Width, From.Height};
+    }
+};
+
+void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const Axis& X, Coord First,
+                     Coord End, Coord SourceWidth, BlitRop Op) {
+    // Source columns outside the plane leave their destination alone.
+    const Coord shift = X.SourceStart - X.DestStart;
+    First = std::max(First, -shift);
+    End = std::min(End, SourceWidth - shift);
+    if (First >= End) return;
+    if (Op.IsCopy) {
+        std::copy_n(SourceRow + First + shift, End - First, Row + First);
+        return;
+    }
+    for (Coord x = First; x < End; ++x) Row[x] = Op.Apply(SourceRow[x + shift], Row[x]);
+}
+
+}  // namespace
+
+void Blit(const Device& Target, const Extent& Dest, const Source& From, const Extent& Area, BlitRop Op) {
+    if (Dest.W == 0 || Dest.H == 0 || Area.W == 0 || Area.H == 0 || !From.Pixels) return;
+    const Axis ax = MakeAxis(Dest.X, Dest.W, Area.X, Area.W);
+    const Axis ay = MakeAxis(Dest.Y, Dest.H, Area.Y, Area.H);
+    const Box visible = Intersect({ax.DestStart, ay.DestStart, ax.DestStart + ax.Size, ay.DestStart + ay.Size},
+                                  Target.Clip);
+    if (visible.Empty()) return;
+    const SourceSnapshot source(From, Target);
+    const Source& src = source.View;
+
+    std::vector<Coord> columns;
+    if (!ax.Identity())
+        for (Coord x = visible.Left; x < visible.Right; ++x) columns.push_back(ax.Sample(x - ax.DestStart));
+
+    for (Coord y = visible.Top; y < visible.Bottom; ++y) {
+        const Coord sy = ay.Sample(y - ay.DestStart);
+        if (sy < 0 || sy >= src.Height) continue;
+        std::uint32_t* row = Target.Row(y);
+        const std::uint32_t* sourceRow = src.Pixels + sy * src.Stride;
+        if (ax.Identity()) {
+            CopyRowUnscaled(row, sourceRow, ax, visible.Left, visible.Right, src.Width, Op);
+            continue;
+        }
+        for (Coord x = visible.Left; x < visible.Right; ++x) {
+            const Coord sx = columns[static_cast<std::size_t>(x - visible.Left)];
+            if (sx >= 0 && sx < src.Width) row[x] = Op.Apply(sourceRow[sx], row[x]);
+        }
+    }
+}
+
+void BlendMask(const Device& Target, Coord X, Coord Y, Coord W, Coord H, const std::uint8_t* Coverage,
+               std::uint32_t Color) {
+    const Box visible = Intersect({X, Y, X + W, Y + H}, Target.Clip);
+    for (Coord y = visible.Top; y < visible.Bottom; ++y) {
+        std::uint32_t* row = Target.Row(y);
+        const std::uint8_t* alpha = Coverage + (y - Y) * W;
+        for (Coord x = visible.Left; x < visible.Right; ++x) {
+            const std::uint32_t a = alpha[x - X];
+            if (a == 0) continue;
+            std::uint32_t out = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const std::uint32_t dest = (row[x] >> shift) & 0xFF;
+                const std::uint32_t ink = (Color >> shift) & 0xFF;
+                out |= ((dest * (255 - a) + ink * a + 127) / 255) << shift;
+            }
+            row[x] = out;
+        }
+    }
+}
+
+}  // namespace raster

@@ -1,0 +1,53 @@
+#pragma once
+// Where the raster engine draws: a pixel plane and a clip box, in device
+// (surface) coordinates. Geometry is carried in 64 bits so that canvas
+// coordinates plus an origin, and their differences, never overflow.
+
+#include <cstdint>
+
+#include "Graphics.hpp"
+
+namespace raster {
+
+using Coord = std::int64_t;
+__extension__ typedef __int128 Wide;  // products of two Coords
+
+// Floor and ceiling of N / D for D > 0.
+constexpr Wide FloorDiv(Wide N, Wide D) { return N >= 0 ? N / D : -((-N + D - 1) / D); }
+constexpr Wide CeilDiv(Wide N, Wide D) { return -FloorDiv(-N, D); }
+
+// Half-open box: Left <= x < Right, Top <= y < Bottom.
+struct Box {
+    Coord Left = 0;
+    Coord Top = 0;
+    Coord Right = 0;
+    Coord Bottom = 0;
+    constexpr Coord Width() const { return Right - Left; }
+    constexpr Coord Height() const { return Bottom - Top; }
+    constexpr bool Empty() const { return Right <= Left || Bottom <= Top; }
+    constexpr bool Contains(Coord X, Coord Y) const {
+        return X >= Left && X < Right && Y >= Top && Y < Bottom;
+    }
+    constexpr Box Inflated(Coord By) const { return {Left - By, Top - By, Right + By, Bottom + By}; }
+    constexpr Box Offset(Coord DX, Coord DY) const { return {Left + DX, Top + DY, Right + DX, Bottom + DY}; }
+    // Right/bottom exclusive box from two corners given in any order.
+    static Box Normalized(Coord X1, Coord Y1, Coord X2, Coord Y2);
+};
+
+Box Intersect(const Box& A, const Box& B);
+
+struct Device {
+    std::uint32_t* Pixels = nullptr;
+    Coord Stride = 0;
+    Box Clip;  // inside the surface; empty when nothing may be drawn
+    std::uint32_t* Row(Coord Y) const { return Pixels + Y * Stride; }
+};
+
+// The device of a canvas: its surface, clipped to the canvas's clip.
+// An unbound canvas yields an empty clip.
+Device DeviceOf(const TCanvas& Canvas);
+// Canvas coordinates to device coordinates.
+inline Coord DeviceX(const TCanvas& Canvas, int X) { return Coord{X} + Canvas.Origin().X; }
+inline Coord DeviceY(const TCanvas& Canvas, int Y) { return Coord{Y} + Canvas.Origin().Y; }
+
+}  // namespace raster

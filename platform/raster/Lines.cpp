@@ -1,0 +1,114 @@
+#include "raster/Lines.hpp"
+
+#include <algorithm>
+
+namespace raster {
+
+namespace {
+
+// The line in major/minor terms: pixel i lies at major A0 + SA*i and minor
+// B0 + SB*k(i), k(i) = floor((2*i*DB + DA - C) / (2*DA)); C = 1 when the
+// minor axis steps forward, so that ties land on the smaller coordinate.
+struct Walk {
+    Coord A0, B0, SA, SB, DA, DB, C;
+
+    Wide Numerator(Coord I) const { return Wide{2} * I * DB + DA - C; }
+    // First step i >= 0 with k(i) >= K (Limit when there is none before it).
+    Coord FirstStepReaching(Coord K, Coord Limit) const {
+        if (K <= 0) return 0;
+        if (DB == 0) return Limit;
+        const Wide i = CeilDiv(Wide{2} * DA * K - DA + C, Wide{2} * DB);
+        return static_cast<Coord>(std::min<Wide>(i, Limit));
+    }
+};
+
+// Steps i with A0 + SA*i inside [Lo, Hi).
+void StepsInside(Coord A0, Coord SA, Coord Lo, Coord Hi, Coord& First, Coord& End) {
+    First = SA > 0 ? Lo - A0 : A0 - Hi + 1;
+    End = SA > 0 ? Hi - A0 : A0 - Lo + 1;
+}
+
+Coord StepTo(Coord From, Coord To) { return To >= From ? 1 : -1; }
+
+}  // namespace
+
+Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::int64_t FirstIndex,
+                std::vector<PathRun>& Runs) {
+    const Coord dx = To.X >= From.X ? To.X - From.X : From.X - To.X;
+    const Coord dy = To.Y >= From.Y ? To.Y - From.Y : From.Y - To.Y;
+    const bool xMajor = dx >= dy;
+    const Coord steps = std::max(dx, dy);
+    const Coord count = steps + (IncludeEnd ? 1 : 0);
+    if (count == 0 || Window.Empty()) return steps;
+
+    Walk w{};
+    w.A0 = xMajor ? From.X : From.Y;
+    w.B0 = xMajor ? From.Y : From.X;
+    w.SA = xMajor ? StepTo(From.X, To.X) : StepTo(From.Y, To.Y);
+    w.SB = xMajor ? StepTo(From.Y, To.Y) : StepTo(From.X, To.X);
+    w.DA = std::max<Coord>(steps, 1);
+    w.DB = std::min(dx, dy);
+    w.C = w.SB > 0 ? 1 : 0;
+
+    Coord first, end, kLo, kHi;
+    StepsInside(w.A0, w.SA, xMajor ? Window.Left : Window.Top, xMajor ? Window.Right : Window.Bottom,
+                first, end);
+    StepsInside(w.B0, w.SB, xMajor ? Window.Top : Window.Left, xMajor ? Window.Bottom : Window.Right,
+                kLo, kHi);
+    first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, count)});
+    end = std::min({end, count, w.FirstStepReaching(kHi, count)});
+    if (first >= end) return steps;
+
+    const Wide twoDA = Wide{2} * w.DA;
+    const Wide numerator = w.Numerator(first);
+    Coord k = static_cast<Coord>(FloorDiv(numerator, twoDA));
+    Coord error = static_cast<Coord>(numerator - twoDA * k);
+    const Coord errorStep = 2 * w.DB;
+    const Coord errorLimit = 2 * w.DA;
+    for (Coord i = first; i < end; ++i) {
+        const Coord a = w.A0 + w.SA * i;
+        const Coord b = w.B0 + w.SB * k;
+        const std::int64_t index = FirstIndex + i;
+        if (!xMajor)
+            Runs.push_back({a, b, b, index});
+        else if (i > first && Runs.back().Y == b)
+            Runs.back().To = a;
+        else
+            Runs.push_back({b, a, a, index});
+        error += errorStep;
+        if (error >= errorLimit) {
+            error -= errorLimit;
+            ++k;
+        }
+    }
+    return steps;
+}
+
+std::vector<PathRun> TracePath(std::span<const Point> Points, bool Closed, bool IncludeEnds,
+                               const Box& Window) {
+    std::vector<PathRun> runs;
+    std::int64_t index = 0;
+    const std::size_t n = Points.size();
+    const std::size_t segments = Closed ? n : n - 1;
+    for (std::size_t i = 0; n > 1 && i < segments; ++i)
+        index += TraceLine(Points[i], Points[(i + 1) % n], IncludeEnds, Window, index, runs);
+    return runs;
+}
+
+void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
+    const Point points[] = {From, To};
+    DrawPolyline(Target, points, Pen);
+}
+
+void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
+    if (Target.Clip.Empty()) return;
+    const bool wide = Pen.Width > 1;
+    const std::vector<PathRun> runs =
+        TracePath(Points, false, wide, Target.Clip.Inflated(wide ? Pen.Reach() : 0));
+    if (wide)
+        PenFootprint(Target.Clip, runs, Pen.Width).Paint(Target, Pen.Ink);
+    else
+        PaintRuns(Target, runs, Pen);
+}
+
+}  // namespace raster

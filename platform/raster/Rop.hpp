@@ -1,0 +1,43 @@
+#pragma once
+// Binary raster operations. With the source colour fixed, every bitwise
+// function of (source, destination) reduces to (destination & And) ^ Xor,
+// so a span is painted branch-free whatever the mode.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Graphics.hpp"
+
+namespace raster {
+
+constexpr std::uint32_t kRgbMask = 0xFFFFFFu;
+
+struct Rop {
+    std::uint32_t And = 0;
+    std::uint32_t Xor = 0;
+    std::uint32_t Apply(std::uint32_t Dest) const { return (Dest & And) ^ Xor; }
+};
+
+// The pen mode applied with Color (a pixel word).
+Rop PenRop(TPenMode Mode, std::uint32_t Color);
+// Plain copy of Color.
+inline Rop CopyRop(std::uint32_t Color) { return {0, Color & kRgbMask}; }
+
+void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op);
+
+// A copy mode as a truth table over (source, destination) bits.
+struct BlitRop {
+    std::uint32_t SrcDst = 0;    // result where source 1, dest 1
+    std::uint32_t SrcNoDst = 0;  // source 1, dest 0
+    std::uint32_t NoSrcDst = 0;  // source 0, dest 1
+    std::uint32_t Neither = 0;   // source 0, dest 0
+    bool IsCopy = false;
+    std::uint32_t Apply(std::uint32_t Src, std::uint32_t Dest) const {
+        return ((Src & Dest & SrcDst) | (Src & ~Dest & SrcNoDst) | (~Src & Dest & NoSrcDst) |
+                (~Src & ~Dest & Neither)) & kRgbMask;
+    }
+};
+
+BlitRop CopyModeRop(TCopyMode Mode);
+
+}  // namespace raster

@@ -1,0 +1,56 @@
+#include "raster/Spans.hpp"
+
+#include <algorithm>
+
+namespace raster {
+
+void Coverage::Add(Coord Y, Coord X1, Coord X2) {
+    if (Y < FClip.Top || Y >= FClip.Bottom) return;
+    X1 = std::max(X1, FClip.Left);
+    X2 = std::min(X2, FClip.Right);
+    if (X1 < X2) FSpans.push_back({Y, X1, X2});
+}
+
+void Coverage::Normalize() {
+    auto before = [](const Span& a, const Span& b) { return a.Y != b.Y ? a.Y < b.Y : a.X1 < b.X1; };
+    if (!std::is_sorted(FSpans.begin(), FSpans.end(), before))
+        std::sort(FSpans.begin(), FSpans.end(), before);
+    std::vector<Span> merged;
+    merged.reserve(FSpans.size());
+    for (const Span& s : FSpans) {
+        if (!merged.empty() && merged.back().Y == s.Y && s.X1 <= merged.back().X2)
+            merged.back().X2 = std::max(merged.back().X2, s.X2);
+        else
+            merged.push_back(s);
+    }
+    FSpans.swap(merged);
+}
+
+void Coverage::Subtract(const Coverage& Other) {
+    std::vector<Span> kept;
+    kept.reserve(FSpans.size());
+    auto cut = Other.FSpans.begin();
+    for (Span s : FSpans) {
+        while (cut != Other.FSpans.end() && (cut->Y < s.Y || (cut->Y == s.Y && cut->X2 <= s.X1))) ++cut;
+        // Walk the cutting spans of this row that overlap s.
+        for (auto c = cut; c != Other.FSpans.end() && c->Y == s.Y && c->X1 < s.X2; ++c) {
+            if (c->X1 > s.X1) kept.push_back({s.Y, s.X1, c->X1});
+            s.X1 = std::max(s.X1, c->X2);
+        }
+        if (s.X1 < s.X2) kept.push_back(s);
+    }
+    FSpans.swap(kept);
+}
+
+void Coverage::Paint(const Device& Target, Rop Op) const {
+    for (const Span& s : FSpans)
+        PaintSpan(Target.Row(s.Y) + s.X1, static_cast<std::size_t>(s.X2 - s.X1), Op);
+}
+
+void FillBox(const Device& Target, const Box& Area, Rop Op) {
+    const Box visible = Intersect(Area, Target.Clip);
+    for (Coord y = visible.Top; y < visible.Bottom; ++y)
+        PaintSpan(Target.Row(y) + visible.Left, static_cast<std::size_t>(visible.Width()), Op);
+}
+
+}  // namespace raster

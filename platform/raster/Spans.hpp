@@ -1,0 +1,42 @@
+#pragma once
+// Spans: the unit every primitive is reduced to. A Coverage is a set of
+// pixels held as row spans, clipped to the device as they are added and
+// merged before painting, so each pixel is painted once per primitive
+// part (this matters for the xor-like pen modes).
+
+#include <vector>
+
+#include "raster/Device.hpp"
+#include "raster/Rop.hpp"
+
+namespace raster {
+
+// Half-open span X1 <= x < X2 of row Y.
+struct Span {
+    Coord Y = 0;
+    Coord X1 = 0;
+    Coord X2 = 0;
+};
+
+class Coverage {
+public:
+    explicit Coverage(const Box& Clip) : FClip(Clip) {}
+    // Adds the pixels X1 <= x < X2 of row Y that lie inside the clip.
+    void Add(Coord Y, Coord X1, Coord X2);
+    // Sorts the spans and merges overlapping or touching ones.
+    void Normalize();
+    // Removes the pixels of Other (both normalised).
+    void Subtract(const Coverage& Other);
+    void Paint(const Device& Target, Rop Op) const;
+    bool Empty() const { return FSpans.empty(); }
+    const std::vector<Span>& Spans() const { return FSpans; }
+
+private:
+    Box FClip;
+    std::vector<Span> FSpans;
+};
+
+// Fills a device box (clipped) with one operation.
+void FillBox(const Device& Target, const Box& Area, Rop Op);
+
+}  // namespace raster
