@@ -1,0 +1,756 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Graphics.hpp"
+#include "TestSupport.hpp"
+
+namespace {
+
+const std::vector<std::pair<TColor, char>> kLegend{{clWhite, '.'}, {clBlack, '#'}, {clRed, 'r'}, {clYellow, 'y'}};
+
+// A white W x H bitmap, a black one-pixel pen and a yellow brush.
+struct Board {
+    TBitmap Bitmap;
+    TCanvas& C;
+    Board(int W, int H) : C(*Bitmap.Canvas()) {
+        Bitmap.SetSize(W, H);
+        C.Pen()->SetColor(clBlack);
+        C.Brush()->SetColor(clYellow);
+    }
+    std::string Picture() const { return ::Picture(Bitmap, kLegend); }
+};
+
+std::string Rows(std::initializer_list<const char*> Lines) {
+    std::string out;
+    for (const char* line : Lines) out += std::string(line) + "\n";
+    return out;
+}
+
+std::string Drawn(int W, int H, const std::function<void(TCanvas&)>& Draw) {
+    Board board(W, H);
+    Draw(board.C);
+    return board.Picture();
+}
+
+// ---- rectangles ----------------------------------------------------------------
+
+TEST(CanvasRectangle, OutlineOnTheCornersFillInsideRightAndBottomExcluded) {
+    EXPECT_EQ(Drawn(7, 6, [](TCanvas& c) { c.Rectangle(1, 1, 6, 5); }),
+              Rows({".......",
+                    ".#####.",
+                    ".#yyy#.",
+                    ".#yyy#.",
+                    ".#####.",
+                    "......."}));
+}
+
+TEST(CanvasRectangle, ClearPenFillsOnePixelShortOnTheRightAndBottom) {
+    EXPECT_EQ(Drawn(7, 6, [](TCanvas& c) {
+                  c.Pen()->SetStyle(TPenStyle::psClear);
+                  c.Rectangle(1, 1, 6, 5);
+              }),
+              Rows({".......",
+                    ".yyyy..",
+                    ".yyyy..",
+                    ".yyyy..",
+                    ".......",
+                    "......."}));
+}
+
+TEST(CanvasRectangle, PenWidthZeroDrawsLikeWidthOne) {
+    auto rectangle = [](int Width) {
+        return Drawn(8, 8, [Width](TCanvas& c) {
+            c.Pen()->SetWidth(Width);
+            c.Rectangle(1, 1, 7, 6);
+            c.MoveTo(0, 7);
+            c.LineTo(7, 0);
+        });
+    };
+    EXPECT_EQ(rectangle(0), rectangle(1));
+}
+
+TEST(CanvasRectangle, WidePensAreCentredOnTheOutline) {
+    // Width 2 covers p-1 and p, width 3 covers p-1..p+1.
+    EXPECT_EQ(Drawn(9, 9, [](TCanvas& c) {
+                  c.Pen()->SetWidth(2);
+                  c.Rectangle(2, 2, 8, 8);
+              }),
+              Rows({".........",
+                    ".#######.",
+                    ".#######.",
+                    ".##yyy##.",
+                    ".##yyy##.",
+                    ".##yyy##.",
+                    ".#######.",
+                    ".#######.",
+                    "........."}));
+    EXPECT_EQ(Drawn(9, 9, [](TCanvas& c) {
+                  c.Pen()->SetWidth(3);
+                  c.Rectangle(2, 2, 7, 7);
+              }),
+              Rows({".........",
+                    ".#######.",
+                    ".#######.",
+                    ".#######.",
+                    ".###y###.",
+                    ".#######.",
+                    ".#######.",
+                    ".#######.",
+                    "........."}));
+}
+
+TEST(CanvasRectangle, InsideFramePenStaysInsideTheBounds) {
+    EXPECT_EQ(Drawn(8, 8, [](TCanvas& c) {
+                  c.Pen()->SetWidth(2);
+                  c.Pen()->SetStyle(TPenStyle::psInsideFrame);
+                  c.Rectangle(1, 1, 7, 7);
+              }),
+              Rows({"........",
+                    ".######.",
+                    ".######.",
+                    ".##yy##.",
+                    ".##yy##.",
+                    ".######.",
+                    ".######.",
+                    "........"}));
+}
+
+TEST(CanvasRectangle, EmptyAndReversedBoxesPerPrimitive) {
+    using Shape = std::function<void(TCanvas&, int, int, int, int)>;
+    const std::vector<std::pair<const char*, Shape>> shapes{
+        {"Rectangle", [](TCanvas& c, int a, int b, int x, int y) { c.Rectangle(a, b, x, y); }},
+        {"Ellipse", [](TCanvas& c, int a, int b, int x, int y) { c.Ellipse(a, b, x, y); }},
+        {"RoundRect", [](TCanvas& c, int a, int b, int x, int y) { c.RoundRect(a, b, x, y, 3, 3); }},
+        {"FillRect", [](TCanvas& c, int a, int b, int x, int y) { c.FillRect(Rect(a, b, x, y)); }},
+    };
+    const std::string blank = Drawn(10, 10, [](TCanvas&) {});
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        const std::string normal = Drawn(10, 10, [&](TCanvas& c) { shape(c, 2, 1, 8, 7); });
+        EXPECT_NE(normal, blank);
+        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 8, 7, 2, 1); }), normal);
+        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 8, 1, 2, 7); }), normal);
+        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 3, 1, 3, 7); }), blank);
+        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 2, 4, 8, 4); }), blank);
+    }
+}
+
+// ---- lines ------------------------------------------------------------------------
+
+TEST(CanvasLine, StartDrawnEndLeftOutInAllEightDirections) {
+    const std::array<TPoint, 8> ends{{{15, 10}, {15, 14}, {10, 15}, {6, 14}, {5, 10}, {6, 6}, {10, 5}, {14, 6}}};
+    for (TPoint end : ends) {
+        SCOPED_TRACE(::testing::Message() << "to (" << end.X << ", " << end.Y << ")");
+        Board board(21, 21);
+        board.C.MoveTo(10, 10);
+        board.C.LineTo(end.X, end.Y);
+        ExpectPixel(board.Bitmap, 10, 10, clBlack);
+        ExpectPixel(board.Bitmap, end.X, end.Y, clWhite);
+        EXPECT_EQ(board.C.PenPos(), end);
+        // Exactly one pixel per major-axis step.
+        int black = 0;
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 21; ++x) black += board.Bitmap.Canvas()->Pixels(x, y) == clBlack;
+        EXPECT_EQ(black, std::max(std::abs(end.X - 10), std::abs(end.Y - 10)));
+    }
+}
+
+TEST(CanvasLine, ChainDrawsEachVertexOnceAndLeavesTheLastOut) {
+    EXPECT_EQ(Drawn(6, 5, [](TCanvas& c) {
+                  c.MoveTo(0, 0);
+                  c.LineTo(4, 0);
+                  c.LineTo(4, 3);
+                  c.LineTo(1, 3);
+              }),
+              Rows({"#####.",
+                    "....#.",
+                    "....#.",
+                    "..###.",
+                    "......"}));
+}
+
+TEST(CanvasLine, HalfPixelTiesGoToTheSmallerMinorCoordinate) {
+    struct Case {
+        TPoint From, To, Tie;  // Tie: the pixel taken where the line passes halfway
+    };
+    const std::array<Case, 8> cases{{
+        {{2, 5}, {6, 6}, {4, 5}}, {{6, 6}, {2, 5}, {4, 5}},  // shallow, both directions
+        {{2, 6}, {6, 5}, {4, 5}}, {{6, 5}, {2, 6}, {4, 5}},
+        {{5, 2}, {6, 6}, {5, 4}}, {{6, 6}, {5, 2}, {5, 4}},  // steep, both directions
+        {{6, 2}, {5, 6}, {5, 4}}, {{5, 6}, {6, 2}, {5, 4}},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.From.X << "," << c.From.Y << ") to (" << c.To.X << ","
+                                          << c.To.Y << ")");
+        Board board(10, 10);
+        board.C.MoveTo(c.From.X, c.From.Y);
+        board.C.LineTo(c.To.X, c.To.Y);
+        ExpectPixel(board.Bitmap, c.Tie.X, c.Tie.Y, clBlack);
+    }
+}
+
+TEST(CanvasLine, ReversingALineChangesOnlyWhichEndIsMissing) {
+    for (TPoint end : {TPoint{17, 4}, TPoint{3, 13}, TPoint{12, 19}, TPoint{0, 1}}) {
+        Board forward(20, 20), backward(20, 20);
+        forward.C.MoveTo(8, 9);
+        forward.C.LineTo(end.X, end.Y);
+        forward.C.SetPixels(end.X, end.Y, clBlack);
+        backward.C.MoveTo(end.X, end.Y);
+        backward.C.LineTo(8, 9);
+        backward.C.SetPixels(8, 9, clBlack);
+        EXPECT_EQ(forward.Picture(), backward.Picture());
+    }
+}
+
+TEST(CanvasLine, WidePensAreCentredAndCapTheEndPoint) {
+    EXPECT_EQ(Drawn(10, 6, [](TCanvas& c) {
+                  c.Pen()->SetWidth(2);
+                  c.MoveTo(2, 3);
+                  c.LineTo(7, 3);
+              }),
+              Rows({"..........",
+                    "..........",
+                    ".#######..",
+                    ".#######..",
+                    "..........",
+                    ".........."}));
+    // Width 5: the square less its corners at each end, round caps.
+    EXPECT_EQ(Drawn(12, 7, [](TCanvas& c) {
+                  c.Pen()->SetWidth(5);
+                  c.MoveTo(3, 3);
+                  c.LineTo(8, 3);
+              }),
+              Rows({"............",
+                    "..########..",
+                    ".##########.",
+                    ".##########.",
+                    ".##########.",
+                    "..########..",
+                    "............"}));
+}
+
+TEST(CanvasLine, StyledWidePenDrawsSolid) {
+    auto line = [](TPenStyle Style) {
+        return Drawn(20, 5, [Style](TCanvas& c) {
+            c.Pen()->SetWidth(2);
+            c.Pen()->SetStyle(Style);
+            c.MoveTo(1, 2);
+            c.LineTo(18, 2);
+        });
+    };
+    EXPECT_EQ(line(TPenStyle::psDot), line(TPenStyle::psSolid));
+    EXPECT_EQ(line(TPenStyle::psDashDot), line(TPenStyle::psSolid));
+}
+
+// ---- styled pens ------------------------------------------------------------------
+
+TEST(CanvasStyledPen, DotGapsTakeTheSolidBrushOrAreLeftAlone) {
+    auto dotted = [](bool SolidBrush) {
+        return Drawn(16, 1, [SolidBrush](TCanvas& c) {
+            c.Pen()->SetStyle(TPenStyle::psDot);
+            if (!SolidBrush) c.Brush()->SetStyle(TBrushStyle::bsClear);
+            c.MoveTo(1, 0);
+            c.LineTo(15, 0);
+        });
+    };
+    EXPECT_EQ(dotted(true), ".###yyy###yyy##.\n");
+    EXPECT_EQ(dotted(false), ".###...###...##.\n");
+}
+
+TEST(CanvasStyledPen, PatternsCountAlongTheMajorAxis) {
+    struct Case {
+        TPenStyle Style;
+        const char* Row;
+    };
+    const std::array<Case, 3> cases{{
+        {TPenStyle::psDash, "##################......######"},
+        {TPenStyle::psDashDot, "#########......###......######"},
+        {TPenStyle::psDashDotDot, "#########...###...###...######"},
+    }};
+    for (const Case& c : cases) {
+        // A steep line counts rows, so the column equals the horizontal line's row.
+        const std::string horizontal = Drawn(30, 1, [&](TCanvas& k) {
+            k.Brush()->SetStyle(TBrushStyle::bsClear);
+            k.Pen()->SetStyle(c.Style);
+            k.MoveTo(0, 0);
+            k.LineTo(30, 0);
+        });
+        EXPECT_EQ(horizontal, std::string(c.Row) + "\n");
+        Board steep(2, 30);
+        steep.C.Brush()->SetStyle(TBrushStyle::bsClear);
+        steep.C.Pen()->SetStyle(c.Style);
+        steep.C.MoveTo(0, 0);
+        steep.C.LineTo(1, 30);
+        std::string column;
+        for (int y = 0; y < 30; ++y)
+            column += steep.C.Pixels(0, y) == clBlack || steep.C.Pixels(1, y) == clBlack ? '#' : '.';
+        EXPECT_EQ(column, c.Row);
+    }
+}
+
+TEST(CanvasStyledPen, EachLineToRestartsThePatternAPolylineCarriesIt) {
+    auto draw = [](bool Polyline) {
+        return Drawn(9, 1, [Polyline](TCanvas& c) {
+            c.Pen()->SetStyle(TPenStyle::psDot);
+            c.Brush()->SetStyle(TBrushStyle::bsClear);
+            const std::array<TPoint, 3> points{{{0, 0}, {4, 0}, {9, 0}}};
+            if (Polyline) return c.Polyline(points);
+            c.MoveTo(0, 0);
+            c.LineTo(4, 0);
+            c.LineTo(9, 0);
+        });
+    };
+    EXPECT_EQ(draw(false), "###.###..\n");
+    EXPECT_EQ(draw(true), "###...###\n");
+}
+
+TEST(CanvasStyledPen, ClearPenDrawsNoOutline) {
+    EXPECT_EQ(Drawn(5, 5, [](TCanvas& c) {
+                  c.Pen()->SetStyle(TPenStyle::psClear);
+                  c.Brush()->SetStyle(TBrushStyle::bsClear);
+                  c.Rectangle(0, 0, 5, 5);
+                  c.Ellipse(0, 0, 5, 5);
+                  c.MoveTo(0, 0);
+                  c.LineTo(4, 4);
+              }),
+              Drawn(5, 5, [](TCanvas&) {}));
+}
+
+TEST(CanvasStyledPen, DottedRectangleRunsClockwiseFromTheTopLeft) {
+    EXPECT_EQ(Drawn(8, 6, [](TCanvas& c) {
+                  c.Pen()->SetStyle(TPenStyle::psDot);
+                  c.Brush()->SetStyle(TBrushStyle::bsClear);
+                  c.Rectangle(0, 0, 8, 6);
+              }),
+              Rows({"###...##",
+                    ".......#",
+                    "........",
+                    "........",
+                    "#.......",
+                    "##...###"}));
+}
+
+// ---- ellipses and round rectangles ---------------------------------------------------
+
+TEST(CanvasEllipse, SmallSizesFollowThePlatform) {
+    EXPECT_EQ(Drawn(5, 5, [](TCanvas& c) { c.Ellipse(0, 0, 5, 5); }),
+              Rows({".###.", "#yyy#", "#yyy#", "#yyy#", ".###."}));
+    EXPECT_EQ(Drawn(4, 4, [](TCanvas& c) { c.Ellipse(0, 0, 4, 4); }), Rows({".##.", "#yy#", "#yy#", ".##."}));
+    EXPECT_EQ(Drawn(2, 2, [](TCanvas& c) { c.Ellipse(0, 0, 2, 2); }), Rows({"##", "##"}));
+    EXPECT_EQ(Drawn(13, 13, [](TCanvas& c) { c.Ellipse(0, 0, 13, 13); }),
+              Rows({"....#####....",
+                    "..##yyyyy##..",
+                    ".#yyyyyyyyy#.",
+                    ".#yyyyyyyyy#.",
+                    "#yyyyyyyyyyy#",
+                    "#yyyyyyyyyyy#",
+                    "#yyyyyyyyyyy#",
+                    "#yyyyyyyyyyy#",
+                    "#yyyyyyyyyyy#",
+                    ".#yyyyyyyyy#.",
+                    ".#yyyyyyyyy#.",
+                    "..##yyyyy##..",
+                    "....#####...."}));
+}
+
+TEST(CanvasEllipse, SymmetricAndTouchingEverySideOfItsBox) {
+    for (int w = 1; w <= 24; ++w)
+        for (int h = 1; h <= 24; h += (w < 6 ? 1 : 5)) {
+            SCOPED_TRACE(::testing::Message() << w << " x " << h);
+            Board board(w + 2, h + 2);
+            board.C.Ellipse(1, 1, w + 1, h + 1);
+            const TCanvas& c = board.C;
+            bool left = false, right = false, top = false, bottom = false;
+            for (int y = 0; y < h + 2; ++y)
+                for (int x = 0; x < w + 2; ++x) {
+                    const TColor here = c.Pixels(x, y);
+                    if (x == 0 || y == 0 || x == w + 1 || y == h + 1) {
+                        ASSERT_EQ(here, clWhite) << "outside the box at " << x << ", " << y;
+                        continue;
+                    }
+                    ASSERT_EQ(here, c.Pixels(w + 1 - x, y)) << x << ", " << y;
+                    ASSERT_EQ(here, c.Pixels(x, h + 1 - y)) << x << ", " << y;
+                    if (here == clWhite) continue;
+                    left |= x == 1;
+                    right |= x == w;
+                    top |= y == 1;
+                    bottom |= y == h;
+                }
+            EXPECT_TRUE(left && right && top && bottom);
+        }
+}
+
+TEST(CanvasEllipse, ClearPenKeepsTheFootprint) {
+    const std::string outlined = Drawn(9, 7, [](TCanvas& c) { c.Ellipse(1, 1, 8, 6); });
+    std::string filled = Drawn(9, 7, [](TCanvas& c) {
+        c.Pen()->SetStyle(TPenStyle::psClear);
+        c.Ellipse(1, 1, 8, 6);
+    });
+    for (char& ch : filled) ch = ch == 'y' ? '#' : ch;
+    std::string footprint = outlined;
+    for (char& ch : footprint) ch = ch == 'y' ? '#' : ch;
+    EXPECT_EQ(filled, footprint);
+}
+
+TEST(CanvasRoundRect, SmallCornersDropOnlyTheCornerPixels) {
+    Board board(13, 13);
+    board.C.RoundRect(0, 0, 13, 13, 4, 4);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) {
+            const bool corner = (x == 0 || x == 12) && (y == 0 || y == 12);
+            const bool edge = x == 0 || y == 0 || x == 12 || y == 12;
+            ExpectPixel(board.Bitmap, x, y, corner ? clWhite : edge ? clBlack : clYellow);
+        }
+}
+
+TEST(CanvasRoundRect, CornerAsLargeAsTheBoxIsTheEllipse) {
+    for (TSize size : {TSize{13, 13}, TSize{9, 5}, TSize{6, 11}, TSize{2, 2}}) {
+        auto ellipse = [size](TCanvas& c) { c.Ellipse(1, 2, 1 + size.cx, 2 + size.cy); };
+        auto round = [size](TCanvas& c) { c.RoundRect(1, 2, 1 + size.cx, 2 + size.cy, 100, 100); };
+        EXPECT_EQ(Drawn(16, 16, round), Drawn(16, 16, ellipse));
+    }
+}
+
+// ---- polygons -----------------------------------------------------------------------
+
+TEST(CanvasPolygon, FillTakesPixelsInsideRightAndBottomEdgesExcluded) {
+    const std::array<TPoint, 4> square{{{1, 1}, {5, 1}, {5, 4}, {1, 4}}};
+    EXPECT_EQ(Drawn(7, 6, [&](TCanvas& c) {
+                  c.Pen()->SetStyle(TPenStyle::psClear);
+                  c.Polygon(square);
+              }),
+              Rows({".......", ".yyyy..", ".yyyy..", ".yyyy..", ".......", "......."}));
+    EXPECT_EQ(Drawn(7, 6, [&](TCanvas& c) { c.Polygon(square); }),
+              Rows({".......", ".#####.", ".#yyy#.", ".#yyy#.", ".#####.", "......."}));
+}
+
+TEST(CanvasPolygon, AlternateRuleLeavesTheOverlapOfAStarOpen) {
+    // Two overlapping squares traced as one outline: their common part is
+    // crossed twice, so it stays open.
+    const std::array<TPoint, 8> points{{{0, 0}, {6, 0}, {6, 6}, {2, 6}, {2, 2}, {8, 2}, {8, 8}, {0, 8}}};
+    Board board(10, 10);
+    board.C.Pen()->SetStyle(TPenStyle::psClear);
+    board.C.Polygon(points);
+    ExpectPixel(board.Bitmap, 1, 1, clYellow);
+    ExpectPixel(board.Bitmap, 4, 4, clWhite);
+    ExpectPixel(board.Bitmap, 7, 7, clYellow);
+    ExpectPixel(board.Bitmap, 1, 7, clYellow);
+}
+
+TEST(CanvasPolygon, TriangleOutlineClosesThroughTheVertices) {
+    const std::array<TPoint, 3> triangle{{{1, 1}, {7, 1}, {1, 7}}};
+    EXPECT_EQ(Drawn(9, 9, [&](TCanvas& c) { c.Polygon(triangle); }),
+              Rows({".........",
+                    ".#######.",
+                    ".#yyyy#..",
+                    ".#yyy#...",
+                    ".#yy#....",
+                    ".#y#.....",
+                    ".##......",
+                    ".#.......",
+                    "........."}));
+}
+
+// ---- pen modes ------------------------------------------------------------------------
+
+TEST(CanvasPenMode, EveryModeCombinesPenAndDestinationBitwise) {
+    const std::uint32_t d = 0x00CC55AA, p = 0x0033F0A5, m = 0xFFFFFF;
+    const std::array<std::uint32_t, 16> expected{
+        0, m, d, ~d & m, p, ~p & m, (p | ~d) & m, p & ~d, (~p | d) & m, ~p & d,
+        p | d, ~(p | d) & m, p & d, ~(p & d) & m, p ^ d, ~(p ^ d) & m};
+    for (int mode = 0; mode < 16; ++mode) {
+        SCOPED_TRACE(mode);
+        Board board(3, 1);
+        board.C.SetPixels(1, 0, PixelToColor(d));
+        board.C.Pen()->SetColor(PixelToColor(p));
+        board.C.Pen()->SetMode(static_cast<TPenMode>(mode));
+        board.C.MoveTo(1, 0);
+        board.C.LineTo(2, 0);
+        EXPECT_EQ(ColorToPixel(board.C.Pixels(1, 0)), expected[mode]);
+    }
+}
+
+TEST(CanvasPenMode, NotXorTwiceRestoresThePicture) {
+    const std::vector<std::function<void(TCanvas&)>> drawings{
+        [](TCanvas& c) { c.Rectangle(2, 2, 20, 14); },
+        [](TCanvas& c) { c.Ellipse(1, 3, 22, 17); },
+        [](TCanvas& c) { c.RoundRect(0, 0, 18, 16, 7, 7); },
+        [](TCanvas& c) {
+            const std::array<TPoint, 5> p{{{2, 1}, {20, 4}, {5, 16}, {12, 0}, {22, 15}}};
+            c.Polygon(p);
+        },
+        [](TCanvas& c) {
+            c.MoveTo(0, 17);
+            c.LineTo(23, 2);
+        },
+    };
+    for (int width : {1, 4}) {
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "drawing " << i << ", pen width " << width);
+            Board board(24, 18);
+            board.C.Pen()->SetColor(clRed);
+            board.C.Brush()->SetColor(clBlue);
+            board.C.Ellipse(4, 4, 16, 12);
+            const std::string before = board.Picture();
+            board.C.Pen()->SetWidth(width);
+            board.C.Pen()->SetMode(TPenMode::pmNotXor);
+            board.C.Brush()->SetColor(clYellow);
+            drawings[i](board.C);
+            EXPECT_NE(board.Picture(), before);
+            drawings[i](board.C);
+            EXPECT_EQ(board.Picture(), before);
+        }
+    }
+}
+
+TEST(CanvasPenMode, FillRectIgnoresThePenMode) {
+    Board board(4, 4);
+    board.C.Pen()->SetMode(TPenMode::pmXor);
+    board.C.Brush()->SetColor(clRed);
+    board.C.FillRect(Rect(0, 0, 4, 4));
+    board.C.FillRect(Rect(0, 0, 4, 4));
+    ExpectFilled(board.Bitmap, Rect(0, 0, 4, 4), clRed);
+}
+
+// ---- copying ------------------------------------------------------------------------------
+
+TBitmap& Stripes(TBitmap& Bitmap, int W, int H) {
+    Bitmap.SetSize(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) Bitmap.Canvas()->SetPixels(x, y, RGB(x * 10, y * 10, 7));
+    return Bitmap;
+}
+
+TEST(CanvasCopyRect, EnlargingSamplesNearestPixelCentres) {
+    TBitmap source;
+    Stripes(source, 14, 14);
+    Board board(24, 24);
+    board.C.CopyRect(Rect(2, 3, 22, 23), source.Canvas(), Rect(0, 0, 14, 14));
+    for (int d = 0; d < 20; ++d) {
+        const int s = (2 * d + 1) * 14 / 40;
+        ExpectPixel(board.Bitmap, 2 + d, 3 + d, RGB(s * 10, s * 10, 7));
+    }
+    ExpectPixel(board.Bitmap, 1, 3, clWhite);
+    ExpectPixel(board.Bitmap, 22, 22, clWhite);
+}
+
+TEST(CanvasCopyRect, ShrinkingKeepsOneSourcePixelPerDestinationPixel) {
+    TBitmap source;
+    Stripes(source, 20, 1);
+    Board board(10, 1);
+    board.C.CopyRect(Rect(0, 0, 10, 1), source.Canvas(), Rect(0, 0, 20, 1));
+    for (int d = 0; d < 10; ++d) ExpectPixel(board.Bitmap, d, 0, RGB((2 * d + 1) * 10, 0, 7));
+}
+
+TEST(CanvasCopyRect, OppositeDirectionsMirror) {
+    TBitmap source;
+    Stripes(source, 4, 1);
+    Board board(4, 1);
+    board.C.CopyRect(Rect(4, 0, 0, 1), source.Canvas(), Rect(0, 0, 4, 1));
+    for (int x = 0; x < 4; ++x) ExpectPixel(board.Bitmap, x, 0, RGB((3 - x) * 10, 0, 7));
+}
+
+TEST(CanvasCopyRect, CopyModesCombineSourceAndDestination) {
+    const std::uint32_t s = 0x0033F0A5, d = 0x00CC55AA, m = 0xFFFFFF;
+    const std::vector<std::pair<TCopyMode, std::uint32_t>> cases{
+        {TCopyMode::cmSrcCopy, s},    {TCopyMode::cmSrcInvert, s ^ d},      {TCopyMode::cmSrcAnd, s & d},
+        {TCopyMode::cmSrcPaint, s | d}, {TCopyMode::cmNotSrcCopy, ~s & m}, {TCopyMode::cmBlackness, 0},
+        {TCopyMode::cmWhiteness, m}};
+    for (const auto& [mode, expected] : cases) {
+        TBitmap source;
+        source.SetSize(2, 2);
+        source.Canvas()->SetPixels(1, 1, PixelToColor(s));
+        Board board(3, 3);
+        board.C.SetPixels(1, 1, PixelToColor(d));
+        board.C.SetCopyMode(mode);
+        board.C.CopyRect(Rect(0, 0, 2, 2), source.Canvas(), Rect(0, 0, 2, 2));
+        EXPECT_EQ(ColorToPixel(board.C.Pixels(1, 1)), expected) << static_cast<int>(mode);
+    }
+}
+
+TEST(CanvasCopyRect, OverlappingCopyWithinOneCanvasReadsTheOriginal) {
+    TBitmap bitmap;
+    Stripes(bitmap, 8, 1);
+    bitmap.Canvas()->CopyRect(Rect(2, 0, 8, 1), bitmap.Canvas(), Rect(0, 0, 6, 1));
+    for (int x = 2; x < 8; ++x) ExpectPixel(bitmap, x, 0, RGB((x - 2) * 10, 0, 7));
+}
+
+TEST(CanvasDraw, CopiesUnscaledAndClipsAtNegativeOffsets) {
+    TBitmap picture;
+    Stripes(picture, 6, 5);
+    Board board(8, 8);
+    board.C.Draw(-2, -3, &picture);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) ExpectPixel(board.Bitmap, x, y, RGB((x + 2) * 10, (y + 3) * 10, 7));
+    ExpectFilled(board.Bitmap, Rect(4, 0, 8, 8), clWhite);
+    ExpectFilled(board.Bitmap, Rect(0, 2, 8, 8), clWhite);
+    board.C.Draw(5, 6, &picture);
+    ExpectPixel(board.Bitmap, 7, 7, RGB(20, 10, 7));
+    board.C.Draw(0, 0, nullptr);
+}
+
+// ---- binding and clipping -------------------------------------------------------------
+
+TEST(CanvasBinding, OriginAndClipPlaceAndBoundEveryOperation) {
+    Board form(12, 10);
+    TCanvas control;
+    control.Bind(form.Bitmap.Surface(), Point(3, 2), Rect(3, 2, 9, 7));
+    EXPECT_EQ(control.ClipRect(), Rect(0, 0, 6, 5));
+    control.Brush()->SetColor(clRed);
+    control.Rectangle(-5, -5, 50, 50);
+    control.MoveTo(-3, 1);
+    control.LineTo(40, 1);
+    control.SetPixels(8, 8, clBlack);
+    EXPECT_EQ(form.Picture(), Rows({"............",
+                                    "............",
+                                    "...rrrrrr...",
+                                    "...######...",
+                                    "...rrrrrr...",
+                                    "...rrrrrr...",
+                                    "...rrrrrr...",
+                                    "............",
+                                    "............",
+                                    "............"}));
+    EXPECT_EQ(control.Pixels(0, 0), clRed);
+    EXPECT_EQ(control.Pixels(6, 0), clNone);
+    EXPECT_EQ(control.Pixels(-1, 0), clNone);
+}
+
+TEST(CanvasBinding, ClipBeyondTheSurfaceIsCutToIt) {
+    Board form(4, 4);
+    TCanvas canvas;
+    canvas.Bind(form.Bitmap.Surface(), Point(-2, -2), Rect(-10, -10, 100, 100));
+    EXPECT_EQ(canvas.ClipRect(), Rect(2, 2, 6, 6));
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect(Rect(0, 0, 100, 100));
+    ExpectFilled(form.Bitmap, Rect(0, 0, 4, 4), clRed);
+}
+
+TEST(CanvasBinding, UnboundCanvasDrawsNothingAndReadsNone) {
+    TCanvas canvas;
+    EXPECT_EQ(canvas.ClipRect(), Rect(0, 0, 0, 0));
+    canvas.Rectangle(0, 0, 10, 10);
+    canvas.LineTo(5, 5);
+    canvas.SetPixels(0, 0, clRed);
+    EXPECT_EQ(canvas.PenPos(), Point(5, 5));
+    EXPECT_EQ(canvas.Pixels(0, 0), clNone);
+}
+
+TEST(CanvasClipping, HugeCoordinatesAreClippedWithoutOverflow) {
+    constexpr int big = 1 << 30;
+    Board board(9, 9);
+    TCanvas& c = board.C;
+    c.MoveTo(-big, 3);
+    c.LineTo(big, 3);
+    c.MoveTo(-big, -big);
+    c.LineTo(big, big);
+    c.MoveTo(INT32_MIN, INT32_MAX);
+    c.LineTo(INT32_MAX, INT32_MIN);
+    for (int x = 0; x < 9; ++x) {
+        ExpectPixel(board.Bitmap, x, 3, clBlack);
+        ExpectPixel(board.Bitmap, x, x, clBlack);
+    }
+    Board shapes(9, 9);
+    shapes.C.Rectangle(-big, -big, big, big);
+    ExpectFilled(shapes.Bitmap, Rect(0, 0, 9, 9), clYellow);
+    shapes.C.Pen()->SetWidth(3);
+    shapes.C.Pen()->SetStyle(TPenStyle::psDot);
+    shapes.C.Ellipse(-big, -big, big, big);
+    shapes.C.RoundRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, big, big);
+    ExpectFilled(shapes.Bitmap, Rect(0, 0, 9, 9), clYellow);
+    shapes.C.Pen()->SetWidth(1);
+    shapes.C.Pen()->SetStyle(TPenStyle::psSolid);
+    shapes.C.Ellipse(-big, 4, big, 5);
+    ExpectFilled(shapes.Bitmap, Rect(0, 4, 9, 5), clBlack);
+    const std::array<TPoint, 3> triangle{{{-big, -big}, {big, 0}, {-big, big}}};
+    shapes.C.Polygon(triangle);
+    ExpectPixel(shapes.Bitmap, 4, 4, clYellow);
+}
+
+// ---- text ---------------------------------------------------------------------------------
+
+TEST(CanvasText, SolidBrushFillsTheTextCellClearBrushLeavesIt) {
+    Board board(80, 30);
+    board.C.Font()->SetSize(8);
+    const TSize cell = board.C.TextExtent("Mg");
+    EXPECT_EQ(board.C.TextWidth("Mg"), cell.cx);
+    EXPECT_EQ(board.C.TextHeight("Mg"), cell.cy);
+    ASSERT_GT(cell.cx, 0);
+    ASSERT_GT(cell.cy, 0);
+    board.C.Brush()->SetColor(clRed);
+    board.C.TextOut(3, 4, "Mg");
+    ExpectPixel(board.Bitmap, 3, 4, clRed);
+    ExpectPixel(board.Bitmap, 3 + cell.cx - 1, 4 + cell.cy - 1, clRed);
+    ExpectPixel(board.Bitmap, 3 + cell.cx, 4, clWhite);
+    ExpectPixel(board.Bitmap, 3, 4 + cell.cy, clWhite);
+    int ink = 0;
+    for (int y = 4; y < 4 + cell.cy; ++y)
+        for (int x = 3; x < 3 + cell.cx; ++x) ink += board.C.Pixels(x, y) == clBlack;
+    EXPECT_GT(ink, 4);
+
+    board.C.Brush()->SetStyle(TBrushStyle::bsClear);
+    board.C.TextOut(40, 4, "Mg");
+    ExpectPixel(board.Bitmap, 40, 4, clWhite);
+    EXPECT_EQ(board.C.PenPos(), Point(40 + cell.cx, 4));
+}
+
+// ---- bitmaps ---------------------------------------------------------------------------------
+
+TEST(Bitmap, ResizingKeepsTheOverlapAndWhitensNewPixels) {
+    TBitmap bitmap;
+    EXPECT_EQ(bitmap.Width(), 0);
+    bitmap.SetSize(3, 2);
+    ExpectFilled(bitmap, Rect(0, 0, 3, 2), clWhite);
+    bitmap.Canvas()->Brush()->SetColor(clRed);
+    bitmap.Canvas()->FillRect(Rect(0, 0, 3, 2));
+    bitmap.SetWidth(5);
+    bitmap.SetHeight(4);
+    ExpectFilled(bitmap, Rect(0, 0, 3, 2), clRed);
+    ExpectFilled(bitmap, Rect(3, 0, 5, 4), clWhite);
+    ExpectFilled(bitmap, Rect(0, 2, 5, 4), clWhite);
+    // The canvas follows the new plane.
+    bitmap.Canvas()->FillRect(Rect(0, 0, 5, 4));
+    ExpectFilled(bitmap, Rect(0, 0, 5, 4), clRed);
+    bitmap.SetSize(2, 1);
+    EXPECT_EQ(bitmap.Canvas()->ClipRect(), Rect(0, 0, 2, 1));
+    ExpectFilled(bitmap, Rect(0, 0, 2, 1), clRed);
+}
+
+TEST(Bitmap, EmptyBitmapDrawsNothingAndCopiesNothing) {
+    TBitmap empty;
+    empty.SetSize(0, 0);
+    TCanvas& c = *empty.Canvas();
+    c.Rectangle(0, 0, 10, 10);
+    c.Ellipse(0, 0, 10, 10);
+    c.LineTo(10, 10);
+    c.TextOut(0, 0, "x");
+    EXPECT_EQ(c.Pixels(0, 0), clNone);
+    Board board(3, 3);
+    board.C.Draw(0, 0, &empty);
+    board.C.CopyRect(Rect(0, 0, 3, 3), &c, Rect(0, 0, 0, 0));
+    board.C.CopyRect(Rect(0, 0, 3, 3), &c, Rect(0, 0, 2, 2));
+    empty.Canvas()->Draw(0, 0, &board.Bitmap);
+    ExpectFilled(board.Bitmap, Rect(0, 0, 3, 3), clWhite);
+    EXPECT_THROW(empty.ScanLine(0), EInvalidGraphic);
+}
+
+TEST(Bitmap, AssignCopiesSizeAndPixels) {
+    TBitmap source, copy;
+    Stripes(source, 4, 3);
+    copy.Assign(&source);
+    ASSERT_EQ(copy.Width(), 4);
+    ASSERT_EQ(copy.Height(), 3);
+    for (int x = 0; x < 4; ++x) ExpectPixel(copy, x, 2, RGB(x * 10, 20, 7));
+    copy.Canvas()->SetPixels(0, 0, clRed);
+    ExpectPixel(source, 0, 0, RGB(0, 0, 7));
+    TPen pen;
+    EXPECT_THROW(copy.Assign(&pen), EConvertError);
+    copy.Assign(nullptr);
+    EXPECT_EQ(copy.Width(), 0);
+}
+
+}  // namespace
