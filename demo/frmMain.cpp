@@ -2,6 +2,7 @@
 
 #include "demo/frmMainResource.hpp"
 #include "demo/uMisc.hpp"
+#include "streaming/Registry.hpp"
 
 bool RandomGenRunning = false;
 TfmMain* fmMain = nullptr;
@@ -19,6 +20,11 @@ T* Bind(TComponent* Form, const char* Name) {
 }  // namespace
 
 TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner) {
+    static const bool registered = [] {
+        streaming::TRegistrar<TfmMain>("TfmMain", "TForm");
+        return true;
+    }();
+    (void)registered;
     PublishHandlers();
     ReadResource(kFrmMainResource, "frmMain.dfm");
     BindComponents();

@@ -99,11 +99,9 @@ std::vector<TInputEvent> THeadlessBackend::WaitEvents(std::int64_t TimeoutMs) {
     }
     // A zero timeout only polls: due timers come before the next command.
     if (TimeoutMs == 0) return {};
-    while (FNext < FLines.size()) {
-        const String& line = FLines[FNext++];
-        std::vector<TInputEvent> events = RunLine(line);
-        if (!events.empty() || FWaitLeft > 0) return events;
-    }
+    // One line per call, so the loop paints what a command changed before
+    // the next one looks at it.
+    if (FNext < FLines.size()) return RunLine(FLines[FNext++]);
     TInputEvent quit;
     quit.Kind = TInputEvent::TKind::Quit;
     return {quit};

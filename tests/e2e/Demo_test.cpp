@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"
@@ -18,9 +19,9 @@ TProgramRun RunDemo(const std::string& Script) {
     return RunBinary(QX_DEMO, {"--headless", "--script", WriteTempFile("demo.script", Script)});
 }
 
-TBitmap Screenshot(const std::string& File) {
-    TBitmap bitmap;
-    bitmap.LoadFromFile(File);
+std::unique_ptr<TBitmap> Screenshot(const std::string& File) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->LoadFromFile(File);
     return bitmap;
 }
 
@@ -43,11 +44,11 @@ TEST(DemoShell, OpensOnTheDGraphPageWithTheGeneratorStopped) {
               "btnRandomGen.Caption = 'Start Random generator'\n"
               "qxgwBasicLed1.Active = False\n"
               "Timer1.Enabled = False\n");
-    const TBitmap screen = Screenshot(shot);
-    EXPECT_EQ(screen.Width(), 505);
-    EXPECT_EQ(screen.Height(), 321);
-    ExpectPixel(screen, kLight.X, kLight.Y, clBlack);
-    ExpectPixel(screen, kSupport.X, kSupport.Y, clGray);
+    const auto screen = Screenshot(shot);
+    EXPECT_EQ(screen->Width(), 505);
+    EXPECT_EQ(screen->Height(), 321);
+    ExpectPixel(*screen, kLight.X, kLight.Y, clBlack);
+    ExpectPixel(*screen, kSupport.X, kSupport.Y, clGray);
 }
 
 TEST(DemoShell, TheGeneratorBlinksTheLedAtEveryTick) {
@@ -76,12 +77,12 @@ TEST(DemoShell, TheGeneratorBlinksTheLedAtEveryTick) {
               "btnRandomGen.Caption = 'Start Random generator'\n"
               "Timer1.Enabled = False\n"
               "qxgwBasicLed1.Active = False\n");
-    ExpectPixel(Screenshot(lit), kLight.X, kLight.Y, clRed);
-    ExpectPixel(Screenshot(lit), kSupport.X, kSupport.Y, clMaroon);
-    ExpectPixel(Screenshot(dark), kLight.X, kLight.Y, clBlack);
+    ExpectPixel(*Screenshot(lit), kLight.X, kLight.Y, clRed);
+    ExpectPixel(*Screenshot(lit), kSupport.X, kSupport.Y, clMaroon);
+    ExpectPixel(*Screenshot(dark), kLight.X, kLight.Y, clBlack);
     // Stopped while lit (third tick): dark at once.
-    ExpectPixel(Screenshot(stopped), kLight.X, kLight.Y, clBlack);
-    ExpectPixel(Screenshot(stopped), kSupport.X, kSupport.Y, clGray);
+    ExpectPixel(*Screenshot(stopped), kLight.X, kLight.Y, clBlack);
+    ExpectPixel(*Screenshot(stopped), kSupport.X, kSupport.Y, clGray);
 }
 
 TEST(DemoShell, ClosingWhileRunningEndsTheProgram) {

@@ -114,7 +114,7 @@ TEST_F(ControlsTest, TheTopmostEnabledVisibleControlGetsThePress) {
 
 TEST_F(ControlsTest, ThePressedControlKeepsTheMouseUntilTheRelease) {
     auto* probe = new TGraphicProbe(&Form, &Form, {10, 10, 20, 20}, clBlue);
-    auto* other = new TGraphicProbe(&Form, &Form, {50, 50, 20, 20}, clRed);
+    auto* other = new TGraphicProbe(&Form, &Form, {50, 50, 70, 70}, clRed);
     Press(15, 15);
     Move(60, 60);
     Move(-30, 200);  // outside the form

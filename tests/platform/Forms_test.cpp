@@ -8,6 +8,7 @@
 #include "Forms.hpp"
 #include "TestSupport.hpp"
 #include "backends/Headless.hpp"
+#include "streaming/StandardClasses.hpp"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 // application afterwards so tests stay independent.
 class LoopTest : public ::testing::Test {
 protected:
+    LoopTest() { streaming::RegisterCoreClasses(); }
     ~LoopTest() override {
         delete Form;
         Application->SetBackend(nullptr);
