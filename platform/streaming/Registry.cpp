@@ -1,0 +1,260 @@
+#include "Registry.hpp"
+
+#include "Lexer.hpp"
+
+namespace streaming {
+
+namespace {
+
+String Joined(const std::vector<String>& Names) {
+    String text;
+    for (const String& name : Names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+bool IsControlChar(char C) {
+    const auto code = static_cast<unsigned char>(C);
+    return code < ' ' || code == 127;
+}
+
+// Printable runs in quotes, control characters as #NN codes between them;
+// other bytes (UTF-8 sequences included) stay as they are.
+String QuotedString(const String& Text) {
+    String out;
+    bool quoted = false;
+    for (const char c : Text) {
+        if (IsControlChar(c)) {
+            if (quoted) out += '\'';
+            quoted = false;
+            out += "#" + std::to_string(static_cast<unsigned char>(c));
+            continue;
+        }
+        if (!quoted) out += '\'';
+        quoted = true;
+        out += c == '\'' ? "''" : String(1, c);
+    }
+    if (quoted) out += '\'';
+    return out.empty() ? "''" : out;
+}
+
+[[noreturn]] void Expected(const String& What, const TValue& Found) {
+    throw EPropertyError("expected " + What + ", found " + FormatValue(Found));
+}
+
+int IndexOf(const std::vector<String>& Names, std::string_view Name) {
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        if (SameText(Names[i], Name)) return static_cast<int>(i);
+    return -1;
+}
+
+TClassInfo* FindIn(const std::vector<std::unique_ptr<TClassInfo>>& Classes, std::string_view Name) {
+    for (const auto& info : Classes)
+        if (SameText(info->Name, Name)) return info.get();
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- values ------------------------------------------------------------------------
+
+String FormatValue(const TValue& Value) {
+    switch (Value.Kind) {
+        case TValue::TKind::Integer: return std::to_string(Value.Integer);
+        case TValue::TKind::Ident: return Value.Text;
+        case TValue::TKind::String: return QuotedString(Value.Text);
+        case TValue::TKind::Set: return "[" + Joined(Value.Members) + "]";
+    }
+    return {};
+}
+
+TValue ParseValue(std::string_view Text) {
+    TLexer lexer(Text);
+    TValue value = lexer.TakeValue();
+    if (lexer.Token() != TLexer::TToken::End) lexer.Fail("unexpected " + lexer.Describe() + " after the value");
+    return value;
+}
+
+// ---- classes -----------------------------------------------------------------------
+
+const TPropInfo* TClassInfo::FindProperty(std::string_view Name) const {
+    for (const TClassInfo* info = this; info; info = info->Parent)
+        for (const TPropInfo& prop : info->Properties)
+            if (SameText(prop.Name, Name)) return &prop;
+    return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(std::string_view ClassName) const {
+    for (const TClassInfo* info = this; info; info = info->Parent)
+        if (SameText(info->Name, ClassName)) return true;
+    return false;
+}
+
+TClassRegistry& TClassRegistry::Instance() {
+    static TClassRegistry registry;
+    return registry;
+}
+
+// A parent named before its own registration gets an empty entry that its
+// registration fills in place, so registration order does not matter and
+// descendants keep pointing at it.
+TClassInfo& TClassRegistry::Add(const String& Name, const String& ParentName) {
+    auto entry = [this](const String& name) -> TClassInfo& {
+        if (TClassInfo* found = FindIn(FClasses, name)) return *found;
+        FClasses.push_back(std::make_unique<TClassInfo>());
+        FClasses.back()->Name = name;
+        return *FClasses.back();
+    };
+    TClassInfo& info = entry(Name);
+    const TClassInfo* parent = ParentName.empty() ? nullptr : &entry(ParentName);
+    for (const TClassInfo* ancestor = parent; ancestor; ancestor = ancestor->Parent)
+        if (ancestor == &info) throw EComponentError("Class " + Name + " cannot descend from itself");
+    info.Name = Name;
+    info.Parent = parent;
+    info.Create = nullptr;
+    info.Properties.clear();
+    return info;
+}
+
+const TClassInfo* TClassRegistry::Find(std::string_view Name) const {
+    return FindIn(FClasses, Name);
+}
+
+const TClassInfo* TClassRegistry::ClassOf(const TObject* Object) const {
+    return Object ? Find(Object->ClassName()) : nullptr;
+}
+
+// ---- conversions -------------------------------------------------------------------------
+
+namespace detail {
+
+String ExpectedKind(TPropKind Kind) {
+    switch (Kind) {
+        case TPropKind::Integer: return "an integer";
+        case TPropKind::Boolean: return "True or False";
+        case TPropKind::String: return "a string";
+        case TPropKind::Color: return "a colour";
+        case TPropKind::Enum: return "an enumeration member";
+        case TPropKind::Set: return "a set";
+        case TPropKind::Object: return "a property of the sub-object";
+        case TPropKind::Event: return "a handler name";
+    }
+    return {};
+}
+
+void WrongKind(TPropKind Kind) {
+    throw EPropertyError("expected " + ExpectedKind(Kind));
+}
+
+std::int64_t IntegerOf(const TValue& Value) {
+    if (Value.Kind != TValue::TKind::Integer) Expected(ExpectedKind(TPropKind::Integer), Value);
+    return Value.Integer;
+}
+
+bool BooleanOf(const TValue& Value) {
+    if (Value.Kind == TValue::TKind::Ident) {
+        if (SameText(Value.Text, "True")) return true;
+        if (SameText(Value.Text, "False")) return false;
+    }
+    Expected(ExpectedKind(TPropKind::Boolean), Value);
+}
+
+const String& StringOf(const TValue& Value) {
+    if (Value.Kind != TValue::TKind::String) Expected(ExpectedKind(TPropKind::String), Value);
+    return Value.Text;
+}
+
+// A colour is a colour name or a 32-bit number, signed (system colours are
+// negative) or unsigned ($80000005).
+TColor ColorOf(const TValue& Value) {
+    TColor color = clBlack;
+    if (Value.Kind == TValue::TKind::Ident && IdentToColor(Value.Text, color)) return color;
+    const bool fits = Value.Integer >= INT32_MIN && Value.Integer <= static_cast<std::int64_t>(UINT32_MAX);
+    if (Value.Kind == TValue::TKind::Integer && fits)
+        return static_cast<TColor>(static_cast<std::int32_t>(static_cast<std::uint32_t>(Value.Integer)));
+    Expected(ExpectedKind(TPropKind::Color), Value);
+}
+
+TValue ColorValue(TColor Color) {
+    String name;
+    if (ColorToIdent(Color, name)) return TValue::OfIdent(name);
+    return TValue::OfInteger(static_cast<std::int32_t>(Color));
+}
+
+int OrdinalOf(const TValue& Value, const std::vector<String>& Names) {
+    const int ordinal = Value.Kind == TValue::TKind::Ident ? IndexOf(Names, Value.Text) : -1;
+    if (ordinal < 0) Expected("one of " + Joined(Names), Value);
+    return ordinal;
+}
+
+std::uint64_t SetMaskOf(const TValue& Value, const std::vector<String>& Names) {
+    const String expected = "a set of " + Joined(Names);
+    if (Value.Kind != TValue::TKind::Set) Expected(expected, Value);
+    std::uint64_t mask = 0;
+    for (const String& member : Value.Members) {
+        const int ordinal = IndexOf(Names, member);
+        if (ordinal < 0) Expected(expected, TValue::OfIdent(member));
+        mask |= std::uint64_t{1} << ordinal;
+    }
+    return mask;
+}
+
+TValue SetValue(std::uint64_t Mask, const std::vector<String>& Names) {
+    std::vector<String> members;
+    for (std::size_t i = 0; i < Names.size() && i < 64; ++i)
+        if (Mask & (std::uint64_t{1} << i)) members.push_back(Names[i]);
+    return TValue::OfSet(std::move(members));
+}
+
+}  // namespace detail
+
+// ---- property paths ------------------------------------------------------------------------
+
+TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::string_view Path) {
+    String where = ObjectName;
+    for (;;) {
+        const std::size_t dot = Path.find('.');
+        const std::string_view part = Path.substr(0, dot);
+        if (part.empty()) throw EPropertyError("expected a property name after " + where);
+        const TClassInfo* info = TClassRegistry::Instance().ClassOf(Object);
+        if (!info) throw EPropertyError("class " + Object->ClassName() + " is not registered");
+        const TPropInfo* prop = info->FindProperty(part);
+        if (!prop) throw EPropertyError(where + " has no property " + String(part));
+        if (dot == std::string_view::npos) return {Object, prop};
+        where += "." + prop->Name;
+        if (prop->Kind != TPropKind::Object) throw EPropertyError(where + " has no properties");
+        Object = prop->SubObject(Object);
+        if (!Object) throw EPropertyError(where + " is not assigned");
+        Path.remove_prefix(dot + 1);
+    }
+}
+
+namespace {
+
+// A readable and writable property named "Component.Prop.Sub" under Root.
+TPropertyTarget ValueTarget(TComponent* Root, std::string_view Path) {
+    const std::size_t dot = Path.find('.');
+    if (dot == std::string_view::npos || dot == 0)
+        throw EPropertyError("expected NAME.PROPERTY, found " + String(Path));
+    const String name(Path.substr(0, dot));
+    TComponent* component = Root->FindComponent(name);
+    if (!component && SameText(name, Root->Name())) component = Root;
+    if (!component) throw EPropertyError("unknown component " + name);
+    const TPropertyTarget target = ResolveProperty(component, component->Name(), Path.substr(dot + 1));
+    if (target.Info->Kind == TPropKind::Object || target.Info->Kind == TPropKind::Event)
+        throw EPropertyError(String(Path) + " is not a value");
+    return target;
+}
+
+}  // namespace
+
+TValue GetProperty(TComponent* Root, std::string_view Path) {
+    const TPropertyTarget target = ValueTarget(Root, Path);
+    return target.Info->Get(target.Object);
+}
+
+void SetProperty(TComponent* Root, std::string_view Path, const TValue& Value) {
+    const TPropertyTarget target = ValueTarget(Root, Path);
+    target.Info->Set(target.Object, Value);
+}
+
+}  // namespace streaming
