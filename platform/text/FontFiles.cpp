@@ -34,6 +34,15 @@ String SubstituteFamily(const String& Family) {
     return Family;
 }
 
+// Loads the configuration once and releases it at exit, so that leak
+// checkers see fontconfig's caches freed.
+struct TFontconfigSession {
+    TFontconfigSession() {
+        if (!FcInit()) throw Exception("fontconfig could not load its configuration");
+    }
+    ~TFontconfigSession() { FcFini(); }
+};
+
 struct TPatternDeleter {
     void operator()(FcPattern* Pattern) const { FcPatternDestroy(Pattern); }
 };
@@ -77,6 +86,7 @@ std::optional<String> MatchFamily(const String& Family, TFontStyles Style) {
 }
 
 String Lookup(const String& Family, TFontStyles Style) {
+    static const TFontconfigSession session;
     const String face = SubstituteFamily(Family);
     if (auto file = MatchFamily(face, Style)) return *file;
     if (auto file = MatchFamily(SansFamily, Style)) return *file;
