@@ -3,6 +3,7 @@
 // border style and state colours, rendered into a bitmap of its own that
 // the owning control copies into its picture.
 
+#include <cstdint>
 #include <memory>
 
 #include "Controls.hpp"
@@ -12,6 +13,12 @@
 namespace qxBase {
 
 enum TqxBorderStyle { bsNone, bsSingle, bsRaised, bsLowered };
+
+// The darkened form of a colour for unlit LEDs and empty tracks: every byte
+// of the value shifted right by one (meant for plain RGB colours).
+constexpr TColor DarkColor(TColor Color) {
+    return static_cast<TColor>((static_cast<std::uint32_t>(Color) >> 1) & 0x7F7F7F7Fu);
+}
 
 class TqxBasicShape : public TPersistent {
 public:

@@ -121,3 +121,10 @@ TEST_F(ShapeTest, ANewWidthResizesTheBitmapBeforeRendering) {
 }
 
 }  // namespace
+
+TEST(DarkColor, HalvesEveryByteRoundingDown) {
+    EXPECT_EQ(qxBase::DarkColor(clLime), RGB(0, 127, 0));
+    EXPECT_EQ(qxBase::DarkColor(clYellow), RGB(127, 127, 0));
+    EXPECT_EQ(qxBase::DarkColor(clRed), RGB(127, 0, 0));
+    EXPECT_EQ(qxBase::DarkColor(RGB(3, 5, 255)), RGB(1, 2, 127));
+}
