@@ -1,0 +1,86 @@
+// formview: any form resource, run headless with a script.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "RunProgram.hpp"
+#include "TestSupport.hpp"
+
+namespace {
+
+const char* const kPanel = R"(object Panel: TForm
+  Caption = 'Try me'
+  ClientWidth = 220
+  ClientHeight = 90
+  Color = clWhite
+  OnCreate = PanelCreate
+  object Lamp: TqxgwBasicLed
+    Left = 10
+    Top = 10
+    Light.ActiveColor = clRed
+    Support.Shape = stRoundRect
+    OnClick = LampClick
+  end
+  object Check: TCheckBox
+    Left = 40
+    Top = 10
+    Width = 120
+    Height = 17
+    Caption = 'Watch me'
+    OnClick = CheckClick
+  end
+  object Go: TButton
+    Left = 40
+    Top = 40
+    Width = 80
+    Height = 25
+    Caption = 'Go'
+    OnClick = GoClick
+  end
+end
+)";
+
+TProgramRun RunPanel(const std::string& Resource, const std::string& Script) {
+    return RunBinary(QX_FORMVIEW, {WriteTempFile("panel.dfm", Resource), "--headless", "--script",
+                                   WriteTempFile("panel.script", Script)});
+}
+
+TEST(Formview, PrintsEveryEventAndGetValue) {
+    const std::string shot = TempPath("panel.bmp");
+    const TProgramRun run = RunPanel(kPanel,
+                                     "click 15 15\n"
+                                     "click 50 18\n"
+                                     "get Check.Checked\n"
+                                     "click 60 52\n"
+                                     "set Lamp.Active True\n"
+                                     "get Lamp.Light.ActiveColor\n"
+                                     "screenshot " + shot + "\n");
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    EXPECT_EQ(run.Output,
+              "event PanelCreate Panel\n"
+              "event LampClick Lamp\n"
+              "event CheckClick Check\n"
+              "Check.Checked = True\n"
+              "event GoClick Go\n"
+              "Lamp.Light.ActiveColor = clRed\n");
+    TBitmap screen;
+    screen.LoadFromFile(shot);
+    EXPECT_EQ(screen.Width(), 220);
+    EXPECT_EQ(screen.Height(), 90);
+    ExpectPixel(screen, 16, 16, clRed);  // the lit lamp's light
+}
+
+TEST(Formview, ABadResourceNamesItsLine) {
+    const TProgramRun run = RunPanel("object Panel: TForm\n  Widht = 3\nend\n", "");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Errors.find("panel.dfm:2: "), std::string::npos) << run.Errors;
+}
+
+TEST(Formview, TheRootMustBeAPlainForm) {
+    const TProgramRun run = RunPanel("object Panel: TButton\nend\n", "");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Errors.find("panel.dfm:1: "), std::string::npos) << run.Errors;
+}
+
+}  // namespace
