@@ -1,0 +1,258 @@
+#include "StdCtrls.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "WidgetLook.hpp"
+#include "streaming/Registry.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+bool IsLoading(const TComponent* Component) {
+    return Component->ComponentState().Contains(TComponentStateItem::csLoading);
+}
+
+// The control's font on its canvas; the canvas is bound afresh each time.
+TCanvas* CanvasWithFont(TControl* Control) {
+    TCanvas* canvas = Control->Canvas();
+    canvas->Font()->Assign(Control->Font());
+    return canvas;
+}
+
+// The classic check mark, 7 x 7 pixels.
+constexpr std::array<const char*, 7> kCheckMark{
+    "......#",
+    ".....##",
+    "#...###",
+    "##.###.",
+    "#####..",
+    ".###...",
+    "..#....",
+};
+constexpr int kBoxSize = 13;
+constexpr int kCaptionGap = 4;
+constexpr int kButtonFocusInset = 4;
+
+}  // namespace
+
+// ---- TLabel ---------------------------------------------------------------------------------
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetParentColor(true);
+    SetBounds(0, 0, 65, 13);
+}
+
+void TLabel::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool Value) {
+    if (Value == FAutoSize) return;
+    FAutoSize = Value;
+    AdjustBounds();
+}
+
+void TLabel::SetAlignment(TAlignment Value) {
+    if (Value == FAlignment) return;
+    FAlignment = Value;
+    Invalidate();
+}
+
+void TLabel::SetTransparent(bool Value) {
+    if (Value == FTransparent) return;
+    FTransparent = Value;
+    Invalidate();
+}
+
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::FontChanged() {
+    TGraphicControl::FontChanged();
+    AdjustBounds();
+}
+
+std::vector<String> TLabel::Lines() const {
+    std::vector<String> lines(1);
+    for (std::size_t i = 0; i < FCaption.size(); ++i) {
+        const char c = FCaption[i];
+        if (c != '\r' && c != '\n') {
+            lines.back() += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < FCaption.size() && FCaption[i + 1] == '\n') ++i;
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+int TLabel::LineHeight() const {
+    return text::Extent(*Font(), "").cy;
+}
+
+// Sizes the label to its text; the resource's values stand until Loaded.
+void TLabel::AdjustBounds() {
+    if (!FAutoSize || IsLoading(this)) return;
+    int width = 0;
+    const std::vector<String> lines = Lines();
+    for (const String& line : lines) width = std::max(width, text::Extent(*Font(), line).cx);
+    const int height = LineHeight() * static_cast<int>(lines.size());
+    const int left = FAlignment == TAlignment::taRightJustify ? Left() + Width() - width : Left();
+    SetBounds(left, Top(), width, height);
+}
+
+void TLabel::Paint() {
+    TCanvas* canvas = CanvasWithFont(this);
+    if (!FTransparent) {
+        canvas->Brush()->SetColor(Color());
+        canvas->FillRect(ClientRect());
+    }
+    const int lineHeight = LineHeight();
+    int y = 0;
+    for (const String& line : Lines()) {
+        const int width = canvas->TextWidth(line);
+        int x = 0;
+        if (FAlignment == TAlignment::taRightJustify) x = Width() - width;
+        if (FAlignment == TAlignment::taCenter) x = (Width() - width) / 2;
+        look::Caption(canvas, x, y, line, Enabled());
+        y += lineHeight;
+    }
+}
+
+// ---- TButtonControl ---------------------------------------------------------------------------
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+    ControlStyle.Exclude(TControlStyleItem::csDoubleClicks);
+    SetTabStop(true);
+}
+
+void TButtonControl::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    Invalidate();
+}
+
+// ---- TCheckBox ----------------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
+    SetParentColor(true);
+    SetBounds(0, 0, 97, 17);
+}
+
+void TCheckBox::SetChecked(bool Value) {
+    if (Value == FChecked) return;
+    FChecked = Value;
+    Invalidate();
+    TButtonControl::Click();
+}
+
+void TCheckBox::Click() {
+    SetChecked(!FChecked);
+}
+
+void TCheckBox::KeyDown(int& Key, TShiftState Shift) {
+    TButtonControl::KeyDown(Key, Shift);
+    if (Key != vk::Space) return;
+    Key = 0;
+    Click();
+}
+
+void TCheckBox::PaintBox(TCanvas* Canvas, const TRect& Box) {
+    const TRect inside = look::SunkenEdge(Canvas, Box);
+    Canvas->Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
+    Canvas->FillRect(inside);
+    if (!FChecked) return;
+    const TColor ink = Enabled() ? clWindowText : clBtnShadow;
+    for (int row = 0; row < static_cast<int>(kCheckMark.size()); ++row)
+        for (int col = 0; kCheckMark[row][col]; ++col)
+            if (kCheckMark[row][col] == '#') Canvas->SetPixels(inside.Left + 1 + col, inside.Top + 1 + row, ink);
+}
+
+void TCheckBox::Paint() {
+    TCanvas* canvas = CanvasWithFont(this);
+    const int boxTop = (Height() - kBoxSize) / 2;
+    PaintBox(canvas, {0, boxTop, kBoxSize, boxTop + kBoxSize});
+    const TSize text = canvas->TextExtent(Caption());
+    const int x = kBoxSize + kCaptionGap;
+    const int y = (Height() - text.cy) / 2;
+    look::Caption(canvas, x, y, Caption(), Enabled());
+    if (Focused()) look::FocusMark(canvas, {x - 1, y - 1, x + text.cx + 1, y + text.cy + 1});
+}
+
+// ---- TButton --------------------------------------------------------------------------------------
+
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
+    SetBounds(0, 0, 75, 25);
+}
+
+void TButton::SetPressed(bool Value) {
+    if (Value == FPressed) return;
+    FPressed = Value;
+    Invalidate();
+}
+
+void TButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft) {
+        FHeld = true;
+        SetPressed(true);
+    }
+    TButtonControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TButton::MouseMove(TShiftState Shift, int X, int Y) {
+    if (FHeld) SetPressed(ClientRect().Contains({X, Y}));
+    TButtonControl::MouseMove(Shift, X, Y);
+}
+
+void TButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft) {
+        FHeld = false;
+        SetPressed(false);
+    }
+    TButtonControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TButton::KeyDown(int& Key, TShiftState Shift) {
+    TButtonControl::KeyDown(Key, Shift);
+    if (Key != vk::Space && Key != vk::Return) return;
+    Key = 0;
+    Click();
+}
+
+void TButton::Paint() {
+    TCanvas* canvas = CanvasWithFont(this);
+    if (FPressed)
+        look::SunkenEdge(canvas, ClientRect());
+    else
+        look::RaisedEdge(canvas, ClientRect());
+    const TSize text = canvas->TextExtent(Caption());
+    const int shift = FPressed ? 1 : 0;
+    look::Caption(canvas, (Width() - text.cx) / 2 + shift, (Height() - text.cy) / 2 + shift, Caption(), Enabled());
+    if (Focused()) look::FocusMark(canvas, look::Inflate(ClientRect(), -kButtonFocusInset));
+}
+
+// ---- registration -------------------------------------------------------------------------------------
+
+void RegisterStdCtrls() {
+    using streaming::TRegistrar;
+    TRegistrar<TLabel>("TLabel", "TGraphicControl")
+        .Creatable()
+        .Str("Caption", &TLabel::Caption, &TLabel::SetCaption)
+        .Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
+        .Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment,
+              {"taLeftJustify", "taRightJustify", "taCenter"})
+        .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent);
+    TRegistrar<TButtonControl>("TButtonControl", "TWinControl")
+        .Str("Caption", &TButtonControl::Caption, &TButtonControl::SetCaption)
+        .Integer("TabOrder", &TButtonControl::TabOrder, &TButtonControl::SetTabOrder);
+    TRegistrar<TCheckBox>("TCheckBox", "TButtonControl")
+        .Creatable()
+        .Boolean("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked);
+    TRegistrar<TButton>("TButton", "TButtonControl").Creatable();
+}
