@@ -155,16 +155,22 @@ TCanvas* TControl::Canvas() {
 
 void TControl::Paint() {}
 
-void TControl::PaintArea(const TRect& Area) {
-    const TRect clip = IntersectRect(VisibleRect(), Area);
-    if (clip.IsEmpty()) return;
+// Runs Body with the canvas clipped to Clip (a paint of part of the control).
+template <class F>
+void TControl::PaintClipped(const TRect& Clip, F Body) {
     const bool wasPainting = FPainting;
     const TRect oldClip = FPaintClip;
     FPainting = true;
-    FPaintClip = clip;
-    Paint();
+    FPaintClip = Clip;
+    Body();
     FPainting = wasPainting;
     FPaintClip = oldClip;
+}
+
+void TControl::PaintArea(const TRect& Area) {
+    const TRect clip = IntersectRect(VisibleRect(), Area);
+    if (clip.IsEmpty()) return;
+    PaintClipped(clip, [this] { Paint(); });
 }
 
 void TControl::Repaint() {
@@ -312,13 +318,7 @@ void TWinControl::PaintWindow() {
 void TWinControl::PaintArea(const TRect& Area) {
     const TRect clip = IntersectRect(VisibleRect(), Area);
     if (clip.IsEmpty()) return;
-    const bool wasPainting = FPainting;
-    const TRect oldClip = FPaintClip;
-    FPainting = true;
-    FPaintClip = clip;
-    PaintWindow();
-    FPainting = wasPainting;
-    FPaintClip = oldClip;
+    PaintClipped(clip, [this] { PaintWindow(); });
     // Graphic children lie on the parent's surface, windowed ones above them.
     const std::vector<TControl*> children = FControls;
     for (TControl* child : children)

@@ -136,6 +136,8 @@ protected:
 
 private:
     TCanvas* BindCanvas(const TRect& Clip);
+    template <class F>
+    void PaintClipped(const TRect& Clip, F Body);
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
