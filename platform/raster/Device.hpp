@@ -12,8 +12,16 @@ namespace raster {
 using Coord = std::int64_t;
 __extension__ typedef __int128 Wide;  // products of two Coords
 
-// Floor and ceiling of N / D for D > 0.
-constexpr Wide FloorDiv(Wide N, Wide D) { return N >= 0 ? N / D : -((-N + D - 1) / D); }
+// Floor and ceiling of N / D for D > 0; 64-bit division when both fit,
+// which is the common case and far cheaper.
+constexpr Wide FloorDiv(Wide N, Wide D) {
+    constexpr Wide limit = Wide{1} << 62;
+    if (N > -limit && N < limit && D < limit) {
+        const auto n = static_cast<std::int64_t>(N), d = static_cast<std::int64_t>(D);
+        return n >= 0 ? n / d : -((-n + d - 1) / d);
+    }
+    return N >= 0 ? N / D : -((-N + D - 1) / D);
+}
 constexpr Wide CeilDiv(Wide N, Wide D) { return -FloorDiv(-N, D); }
 
 // Half-open box: Left <= x < Right, Top <= y < Bottom.

@@ -30,10 +30,10 @@ void StepsInside(Coord A0, Coord SA, Coord Lo, Coord Hi, Coord& First, Coord& En
 
 Coord StepTo(Coord From, Coord To) { return To >= From ? 1 : -1; }
 
-}  // namespace
-
-Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::int64_t FirstIndex,
-                std::vector<PathRun>& Runs) {
+// Calls Visit(i, x, y) for the pixels of the line From -> To inside
+// Window, i counting major-axis steps from From. Returns the step count.
+template <class Visitor>
+Coord WalkLine(Point From, Point To, bool IncludeEnd, const Box& Window, Visitor&& Visit) {
     const Coord dx = To.X >= From.X ? To.X - From.X : From.X - To.X;
     const Coord dy = To.Y >= From.Y ? To.Y - From.Y : From.Y - To.Y;
     const bool xMajor = dx >= dy;
@@ -68,13 +68,10 @@ Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::i
     for (Coord i = first; i < end; ++i) {
         const Coord a = w.A0 + w.SA * i;
         const Coord b = w.B0 + w.SB * k;
-        const std::int64_t index = FirstIndex + i;
-        if (!xMajor)
-            Runs.push_back({a, b, b, index});
-        else if (i > first && Runs.back().Y == b)
-            Runs.back().To = a;
+        if (xMajor)
+            Visit(i, a, b);
         else
-            Runs.push_back({b, a, a, index});
+            Visit(i, b, a);
         error += errorStep;
         if (error >= errorLimit) {
             error -= errorLimit;
@@ -82,6 +79,20 @@ Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::i
         }
     }
     return steps;
+}
+
+}  // namespace
+
+Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::int64_t FirstIndex,
+                std::vector<PathRun>& Runs) {
+    const std::size_t before = Runs.size();
+    // Pixels of one row follow each other, so they join the previous run.
+    return WalkLine(From, To, IncludeEnd, Window, [&](Coord i, Coord x, Coord y) {
+        if (Runs.size() > before && Runs.back().Y == y)
+            Runs.back().To = x;
+        else
+            Runs.push_back({y, x, x, FirstIndex + i});
+    });
 }
 
 std::vector<PathRun> TracePath(std::span<const Point> Points, bool Closed, bool IncludeEnds,
@@ -102,13 +113,19 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
 
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
     if (Target.Clip.Empty()) return;
-    const bool wide = Pen.Width > 1;
-    const std::vector<PathRun> runs =
-        TracePath(Points, false, wide, Target.Clip.Inflated(wide ? Pen.Reach() : 0));
-    if (wide)
+    if (Pen.Width > 1) {
+        const std::vector<PathRun> runs = TracePath(Points, false, true, Target.Clip.Inflated(Pen.Reach()));
         PenFootprint(Target.Clip, runs, Pen.Width).Paint(Target, Pen.Ink);
-    else
-        PaintRuns(Target, runs, Pen);
+    } else if (Pen.Pattern) {
+        PaintRuns(Target, TracePath(Points, false, false, Target.Clip), Pen);
+    } else {
+        // Solid one-pixel lines are painted as they are walked.
+        for (std::size_t i = 0; i + 1 < Points.size(); ++i)
+            WalkLine(Points[i], Points[i + 1], false, Target.Clip, [&](Coord, Coord x, Coord y) {
+                std::uint32_t& pixel = Target.Row(y)[x];
+                pixel = Pen.Ink.Apply(pixel);
+            });
+    }
 }
 
 }  // namespace raster

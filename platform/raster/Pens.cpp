@@ -91,10 +91,14 @@ void PaintRuns(const Device& Target, const std::vector<PathRun>& Runs, const Str
 void PaintFilledPath(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp,
                      const std::vector<PathRun>& Runs, const Stroke& Pen, bool FillMayOverlap) {
     const bool wide = Pen.Width > 1;
+    // Where the pen's pixels do not depend on what lies below, the fill may
+    // simply be painted over.
+    const bool penOverwrites = Pen.Ink.And == 0 && (!Pen.Pattern || (Pen.Gap && Pen.Gap->And == 0));
+    const bool cutFill = FillOp && FillMayOverlap && !penOverwrites;
     std::optional<Coverage> footprint;
-    if (wide || (FillOp && FillMayOverlap)) footprint = PenFootprint(Target.Clip, Runs, Pen.Width);
+    if (wide || cutFill) footprint = PenFootprint(Target.Clip, Runs, Pen.Width);
     if (FillOp) {
-        if (FillMayOverlap) {
+        if (cutFill) {
             Fill.Normalize();
             Fill.Subtract(*footprint);
         }

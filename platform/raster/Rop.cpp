@@ -58,11 +58,16 @@ Rop PenRop(TPenMode Mode, std::uint32_t Color) {
 }
 
 void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op) {
+    // Blocks of eight let the compiler use vector stores at -O2.
+    std::size_t i = 0;
     if (Op.And == 0) {
-        std::fill(Pixels, Pixels + Count, Op.Xor);
+        for (; i + 8 <= Count; i += 8) std::fill_n(Pixels + i, 8, Op.Xor);
+        std::fill(Pixels + i, Pixels + Count, Op.Xor);
         return;
     }
-    for (std::size_t i = 0; i < Count; ++i) Pixels[i] = Op.Apply(Pixels[i]);
+    for (; i + 8 <= Count; i += 8)
+        for (std::size_t j = i; j < i + 8; ++j) Pixels[j] = Op.Apply(Pixels[j]);
+    for (; i < Count; ++i) Pixels[i] = Op.Apply(Pixels[i]);
 }
 
 BlitRop CopyModeRop(TCopyMode Mode) {
