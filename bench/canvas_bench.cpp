@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
 
 #include "Graphics.hpp"
 
@@ -15,83 +16,66 @@ struct Scene {
         Bitmap.SetSize(505, 321);
         Canvas.Pen()->SetColor(clNavy);
         Canvas.Brush()->SetColor(clYellow);
+        Canvas.Font()->SetSize(8);
     }
 };
 
-void OnePixelLines(benchmark::State& State) {
+// Repeats one drawing on a fresh scene for the benchmark's iterations.
+void Repeat(benchmark::State& State, const std::function<void(TCanvas&)>& Draw) {
     Scene scene;
-    int i = 0;
     for (auto _ : State) {
-        scene.Canvas.MoveTo(10 + i % 7, 10);
-        scene.Canvas.LineTo(300, 200 + i % 11);
-        ++i;
+        Draw(scene.Canvas);
         benchmark::ClobberMemory();
     }
-    State.SetItemsProcessed(State.iterations());
+}
+
+void OnePixelLines(benchmark::State& State) {
+    int i = 0;
+    Repeat(State, [&i](TCanvas& c) {
+        c.MoveTo(10 + i % 7, 10);
+        c.LineTo(300, 200 + i % 11);
+        ++i;
+    });
 }
 BENCHMARK(OnePixelLines);
 
 void FilledRectangle(benchmark::State& State) {
-    Scene scene;
-    for (auto _ : State) {
-        scene.Canvas.Rectangle(20, 20, 120, 80);
-        benchmark::ClobberMemory();
-    }
+    Repeat(State, [](TCanvas& c) { c.Rectangle(20, 20, 120, 80); });
 }
 BENCHMARK(FilledRectangle);
 
 void Ellipse(benchmark::State& State) {
-    Scene scene;
     const int size = static_cast<int>(State.range(0));
-    for (auto _ : State) {
-        scene.Canvas.Ellipse(30, 30, 30 + size, 30 + size);
-        benchmark::ClobberMemory();
-    }
+    Repeat(State, [size](TCanvas& c) { c.Ellipse(30, 30, 30 + size, 30 + size); });
 }
 BENCHMARK(Ellipse)->Arg(13)->Arg(45);
 
 void SevenVertexPolygon(benchmark::State& State) {
-    Scene scene;
     const std::array<TPoint, 7> points{{{50, 10}, {90, 30}, {95, 70}, {60, 95}, {20, 80}, {10, 45}, {25, 20}}};
-    for (auto _ : State) {
-        scene.Canvas.Polygon(points);
-        benchmark::ClobberMemory();
-    }
+    Repeat(State, [&points](TCanvas& c) { c.Polygon(points); });
 }
 BENCHMARK(SevenVertexPolygon);
 
 void TextLine8pt(benchmark::State& State) {
-    Scene scene;
-    scene.Canvas.Font()->SetName("MS Sans Serif");
-    scene.Canvas.Font()->SetSize(8);
-    for (auto _ : State) {
-        scene.Canvas.TextOut(10, 10, "Channel 1: 42.7 dB  peak hold");
-        benchmark::ClobberMemory();
-    }
+    Repeat(State, [](TCanvas& c) { c.TextOut(10, 10, "Channel 1: 42.7 dB  peak hold"); });
 }
 BENCHMARK(TextLine8pt);
 
 void CopyRectEnlarge(benchmark::State& State) {
-    Scene scene;
     TBitmap source;
     source.SetSize(14, 14);
     source.Canvas()->Ellipse(0, 0, 14, 14);
-    for (auto _ : State) {
-        scene.Canvas.CopyRect(Rect(40, 40, 60, 60), source.Canvas(), Rect(0, 0, 14, 14));
-        benchmark::ClobberMemory();
-    }
+    Repeat(State, [&source](TCanvas& c) { c.CopyRect(Rect(40, 40, 60, 60), source.Canvas(), Rect(0, 0, 14, 14)); });
 }
 BENCHMARK(CopyRectEnlarge);
 
 void FormFillAndDraw(benchmark::State& State) {
-    Scene scene;
     TBitmap back;
     back.SetSize(505, 321);
-    for (auto _ : State) {
+    Repeat(State, [&back](TCanvas& c) {
         back.Canvas()->FillRect(Rect(0, 0, 505, 321));
-        scene.Canvas.Draw(0, 0, &back);
-        benchmark::ClobberMemory();
-    }
+        c.Draw(0, 0, &back);
+    });
 }
 BENCHMARK(FormFillAndDraw);
 

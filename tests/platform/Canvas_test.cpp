@@ -207,30 +207,27 @@ TEST(CanvasLine, ReversingALineChangesOnlyWhichEndIsMissing) {
 }
 
 TEST(CanvasLine, WidePensAreCentredAndCapTheEndPoint) {
-    EXPECT_EQ(Drawn(10, 6, [](TCanvas& c) {
-                  c.Pen()->SetWidth(2);
-                  c.MoveTo(2, 3);
-                  c.LineTo(7, 3);
-              }),
-              Rows({"..........",
-                    "..........",
-                    ".#######..",
-                    ".#######..",
-                    "..........",
-                    ".........."}));
+    auto line = [](int Width, int W, int H, int X1, int X2, int Y) {
+        return Drawn(W, H, [=](TCanvas& c) {
+            c.Pen()->SetWidth(Width);
+            c.MoveTo(X1, Y);
+            c.LineTo(X2, Y);
+        });
+    };
+    EXPECT_EQ(line(2, 10, 6, 2, 7, 3), Rows({"..........",
+                                            "..........",
+                                            ".#######..",
+                                            ".#######..",
+                                            "..........",
+                                            ".........."}));
     // Width 5: the square less its corners at each end, round caps.
-    EXPECT_EQ(Drawn(12, 7, [](TCanvas& c) {
-                  c.Pen()->SetWidth(5);
-                  c.MoveTo(3, 3);
-                  c.LineTo(8, 3);
-              }),
-              Rows({"............",
-                    "..########..",
-                    ".##########.",
-                    ".##########.",
-                    ".##########.",
-                    "..########..",
-                    "............"}));
+    EXPECT_EQ(line(5, 12, 7, 3, 8, 3), Rows({"............",
+                                            "..########..",
+                                            ".##########.",
+                                            ".##########.",
+                                            ".##########.",
+                                            "..########..",
+                                            "............"}));
 }
 
 TEST(CanvasLine, StyledWidePenDrawsSolid) {
