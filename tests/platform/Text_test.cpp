@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "text/Faces.hpp"
+#include "TestSupport.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ TEST(TextFonts, PlatformNamesResolveToLiberationFaces) {
 }
 
 TEST(TextFonts, UnreadableFontFilesRaiseNamingTheFile) {
-    const String garbage = ::testing::TempDir() + "/not-a-font.ttf";
+    const String garbage = TempPath("not-a-font.ttf");
     std::ofstream(garbage) << "this is no font";
     for (const String& path : {String("/nonexistent/font.ttf"), garbage}) {
         try {
