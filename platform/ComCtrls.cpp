@@ -277,7 +277,7 @@ void TPageControl::PaintTab(TCanvas* Canvas, int Index) {
     const int x = r.Left + (r.Width() - text.cx) / 2;
     const int y = r.Top + (kBodyTop - r.Top - text.cy) / 2;
     look::Caption(Canvas, x, y, caption, Enabled());
-    if (active && Focused()) look::FocusMark(Canvas, {x - 1, y - 1, x + text.cx + 1, y + text.cy + 1});
+    if (active && Focused()) look::FocusMark(Canvas, {x - 3, y - 1, x + text.cx + 3, y + text.cy + 1});
 }
 
 void TPageControl::Paint() {
