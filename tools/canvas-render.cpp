@@ -278,6 +278,7 @@ int main(int argc, char** argv) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         try {
             renderer.Execute(line);
         } catch (const CaseError& error) {

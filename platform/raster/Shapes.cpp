@@ -11,7 +11,8 @@ __extension__ typedef unsigned __int128 UWide;
 
 // floor(sqrt(N)) for N < 2^128.
 std::uint64_t IntegerSqrt(UWide N) {
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(N)));
+    const long double estimate = std::sqrt(static_cast<long double>(N));
+    std::uint64_t root = estimate >= 18446744073709551615.0L ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
     while (root > 0 && UWide{root} * root > N) --root;
     while (root < UINT64_MAX && UWide{root + 1} <= N / (root + 1)) ++root;
     return root;

@@ -660,6 +660,8 @@ TEST(CanvasClipping, HugeCoordinatesAreClippedWithoutOverflow) {
     shapes.C.RoundRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, big, big);
     ExpectFilled(shapes.Bitmap, Rect(0, 0, 9, 9), clYellow);
     shapes.C.Pen()->SetWidth(1);
+    shapes.C.Ellipse(INT32_MIN, -big, INT32_MAX, big);
+    shapes.C.RoundRect(-big, -big, big, 4, big, big);
     shapes.C.Pen()->SetStyle(TPenStyle::psSolid);
     shapes.C.Ellipse(-big, 4, big, 5);
     ExpectFilled(shapes.Bitmap, Rect(0, 4, 9, 5), clBlack);
