@@ -2,6 +2,7 @@
 
 #include "ComCtrls.hpp"
 #include "StdCtrls.hpp"
+#include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "streaming/StandardClasses.hpp"
 
@@ -11,6 +12,7 @@ void RegisterGlowpanelClasses() {
         RegisterStdCtrls();
         RegisterComCtrls();
         qxgwLed::Register();
+        qxSevenSegDisplay::Register();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,123 @@
+#pragma once
+// The seven-segment display: a row of slanted digits showing a short number,
+// right-aligned, in polygon or line segments.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Controls.hpp"
+
+namespace qxSevenSegDisplay {
+
+enum TDecimalPointType { dpLeft, dpRight };
+enum TOverFlow { ofTrunc, ofShowErr };
+enum TSegmentType { stPolygon, stLine };
+
+// What one digit position shows: a one-character string or the empty string
+// (a blank digit), and the lit state of its two decimal points.
+struct TCellContent {
+    String Character;
+    bool LeftPoint = false;
+    bool RightPoint = false;
+    bool operator==(const TCellContent&) const = default;
+};
+
+// Lays Value out over DigitCount positions (index 0 is the leftmost):
+// right-aligned, one character per position, "." and "," taking no position
+// but lighting the points of their neighbours (the right point of the
+// character before the first separator, the left point of the one after it);
+// free positions get "0" with FillWithZero, else a blank. With ofShowErr a
+// value with more characters than positions shows "E" everywhere; with
+// ofTrunc its leftmost characters are dropped.
+std::vector<TCellContent> LayoutValue(const String& Value, int DigitCount, bool FillWithZero, TOverFlow OverFlow);
+
+class TqxSevenSegDisplay : public TGraphicControl {
+public:
+    explicit TqxSevenSegDisplay(TComponent* AOwner);
+    ~TqxSevenSegDisplay() override;
+    String ClassName() const override { return "TqxSevenSegDisplay"; }
+
+    TColor BGColor() const { return FBGColor; }
+    void SetBGColor(TColor Value);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor Value);
+    TColor SegmentOnColor() const { return FSegmentOnColor; }
+    void SetSegmentOnColor(TColor Value);
+    TColor SegmentOffColor() const { return FSegmentOffColor; }
+    void SetSegmentOffColor(TColor Value);
+    TColor SegmentBorderColor() const { return FSegmentBorderColor; }
+    void SetSegmentBorderColor(TColor Value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    std::uint16_t DigitCount() const { return FDigitCount; }
+    void SetDigitCount(std::uint16_t Value);
+    std::uint16_t DigitWidth() const { return FDigitWidth; }
+    void SetDigitWidth(std::uint16_t Value);
+    std::uint16_t DigitHeight() const { return FDigitHeight; }
+    void SetDigitHeight(std::uint16_t Value);
+    int DisplayWidth() const { return FDisplayWidth; }
+    void SetDisplayWidth(int Value);
+    bool FillWithZero() const { return FFillWithZero; }
+    void SetFillWithZero(bool Value);
+    TDecimalPointType DecimalPoint() const { return FDecimalPoint; }
+    void SetDecimalPoint(TDecimalPointType Value);
+    TOverFlow OverFlow() const { return FOverFlow; }
+    void SetOverFlow(TOverFlow Value);
+    TSegmentType SegmentType() const { return FSegmentType; }
+    void SetSegmentType(TSegmentType Value);
+    const String& ValueStr() const { return FValueStr; }
+    void SetValueStr(const String& Value);
+    int ValueInt() const { return FValueInt; }
+    void SetValueInt(int Value);
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Paint() override;
+
+private:
+    using TSegmentFlags = std::uint8_t;  // bit 0 = segment a ... bit 6 = segment g
+
+    template <class T, class F>
+    void StoreAndPaint(T& Field, const T& Value, F Follow);
+    template <class T>
+    void StoreAndPaint(T& Field, const T& Value);
+    void SpanDigits();
+    void FitToDigits();
+    void RenderDisplay();
+    void ApplySizing();
+    void DrawDigitCell(int Position);
+    // Points are the layout's; the character's pattern decides whether it shows them.
+    void DrawCharacter(int Position, const String& Character, bool LeftPoint = false, bool RightPoint = false);
+    void DrawDigit(int Position, TSegmentFlags Segments, bool LeftPoint, bool RightPoint);
+    void DrawPolygonSegment(int Position, int Segment);
+    void DrawLineSegment(int Position, int Segment);
+    void DrawDecimalPoint(int Position, bool LeftPoint, bool RightPoint);
+    void SelectSegmentColors(bool Lit, bool Outlined);
+    std::array<TPoint, 4> SegmentVertices(int Position, int Segment) const;
+    TPoint PixelOf(int Position, long double PercentX, long double PercentY) const;
+
+    TColor FBGColor = clBlack;
+    TColor FBorderColor = clGray;
+    TColor FSegmentOnColor = clRed;
+    TColor FSegmentOffColor = clMaroon;
+    TColor FSegmentBorderColor = clGray;
+    bool FAutoSize = true;
+    std::uint16_t FDigitCount = 4;
+    std::uint16_t FDigitWidth = 40;
+    std::uint16_t FDigitHeight = 53;
+    int FDisplayWidth = 160;
+    bool FFillWithZero = false;
+    TDecimalPointType FDecimalPoint = dpRight;
+    TOverFlow FOverFlow = ofShowErr;
+    TSegmentType FSegmentType = stLine;
+    String FValueStr = "9999";
+    int FValueInt = 9999;
+    std::unique_ptr<TBitmap> FBitmap;
+};
+
+void Register();
+
+}  // namespace qxSevenSegDisplay
+
+using qxSevenSegDisplay::TqxSevenSegDisplay;
