@@ -132,11 +132,16 @@ private:
         // A side row: the pixels that the narrower neighbour row leaves open.
         const Coord leftEnd = std::max(Here.L, std::max(Above.L, Below.L) - 1);
         const Coord rightStart = std::min(Here.R, std::min(Above.R, Below.R) + 1);
-        const bool upper = Y - b.Top <= (b.Height() - 1) / 2;
-        const Coord rightFrom = upper ? rightStart : Here.R;
-        const Coord leftFrom = upper ? Here.L : leftEnd;
-        FRuns.push_back({Y, rightFrom, upper ? Here.R : rightStart, Index(&Contour::Right, rightFrom, Y)});
-        FRuns.push_back({Y, leftFrom, upper ? leftEnd : Here.L, Index(&Contour::Left, leftFrom, Y)});
+        // Going down the right side runs outwards in the upper half; going up
+        // the left side is the same walk turned half round, so the middle row
+        // of an odd height runs outwards on the right and inwards on the left.
+        const Coord upperLast = (b.Height() - 1) / 2;
+        const bool rightOutwards = Y - b.Top <= upperLast;
+        const bool leftOutwards = b.Bottom - 1 - Y > upperLast;
+        const Coord rightFrom = rightOutwards ? rightStart : Here.R;
+        const Coord leftFrom = leftOutwards ? Here.L : leftEnd;
+        FRuns.push_back({Y, rightFrom, rightOutwards ? Here.R : rightStart, Index(&Contour::Right, rightFrom, Y)});
+        FRuns.push_back({Y, leftFrom, leftOutwards ? leftEnd : Here.L, Index(&Contour::Left, leftFrom, Y)});
         FFill.Add(Y, leftEnd + 1, rightStart);
     }
 
