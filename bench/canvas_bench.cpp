@@ -65,7 +65,9 @@ void CopyRectEnlarge(benchmark::State& State) {
     TBitmap source;
     source.SetSize(14, 14);
     source.Canvas()->Ellipse(0, 0, 14, 14);
-    Repeat(State, [&source](TCanvas& c) { c.CopyRect(Rect(40, 40, 60, 60), source.Canvas(), Rect(0, 0, 14, 14)); });
+    Repeat(State, [&source](TCanvas& c) {
+        c.CopyRect(Rect(40, 40, 60, 60), source.Canvas(), Rect(0, 0, 14, 14));
+    });
 }
 BENCHMARK(CopyRectEnlarge);
 

@@ -14,7 +14,8 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
     if (FBrush->Style() == TBrushStyle::bsSolid)
         raster::FillBox(device, {x, y, x + mask.Width, y + mask.Height},
                         raster::CopyRop(ColorToPixel(FBrush->Color())));
-    raster::BlendMask(device, x, y, mask.Width, mask.Height, mask.Coverage.data(), ColorToPixel(FFont->Color()));
+    raster::BlendMask(device, x, y, mask.Width, mask.Height, mask.Coverage.data(),
+                      ColorToPixel(FFont->Color()));
     // The pen moves to the end of the text, as the platform's canvas does.
     MoveTo(X + mask.Width, Y);
 }

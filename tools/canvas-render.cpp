@@ -76,13 +76,15 @@ private:
     std::size_t FNext = 1;
 };
 
+// The next word, one of Names.
 template <class E>
-E Choice(const std::string& Word, const std::map<std::string, E>& Names, const char* What) {
-    const auto found = Names.find(Word);
+E Choice(Args& A, const std::map<std::string, E>& Names, const char* What) {
+    const std::string word = A.Word(What);
+    const auto found = Names.find(word);
     if (found != Names.end()) return found->second;
     std::string known;
     for (const auto& [name, value] : Names) known += (known.empty() ? "" : ", ") + name;
-    throw CaseError{"unknown " + std::string(What) + " '" + Word + "' (one of " + known + ")"};
+    throw CaseError{"unknown " + std::string(What) + " '" + word + "' (one of " + known + ")"};
 }
 
 const std::map<std::string, TPenStyle> kPenStyles{
@@ -115,14 +117,14 @@ public:
             {"pen", {false, [this](Args& a) { PenSettings(a); }}},
             {"brush", {false, [this](Args& a) { BrushSettings(a); }}},
             {"font", {false, [this](Args& a) { FontSettings(a); }}},
-            {"rop2", {false, [this](Args& a) { Canvas().Pen()->SetMode(Choice(a.Word("mode"), kPenModes, "rop2 mode")); }}},
-            {"copymode", {false, [this](Args& a) { Canvas().SetCopyMode(Choice(a.Word("mode"), kCopyModes, "copy mode")); }}},
-            {"rect", {true, [this](Args& a) { Box(a, [this](int x1, int y1, int x2, int y2) { Canvas().Rectangle(x1, y1, x2, y2); }); }}},
-            {"ellipse", {true, [this](Args& a) { Box(a, [this](int x1, int y1, int x2, int y2) { Canvas().Ellipse(x1, y1, x2, y2); }); }}},
-            {"fillrect", {true, [this](Args& a) { Box(a, [this](int x1, int y1, int x2, int y2) { Canvas().FillRect(Rect(x1, y1, x2, y2)); }); }}},
+            {"rop2", {false, [this](Args& a) { Canvas().Pen()->SetMode(Choice(a, kPenModes, "rop2 mode")); }}},
+            {"copymode", {false, [this](Args& a) { Canvas().SetCopyMode(Choice(a, kCopyModes, "copy mode")); }}},
+            {"rect", {true, [this](Args& a) { Canvas().Rectangle(BoxOf(a)); }}},
+            {"ellipse", {true, [this](Args& a) { Canvas().Ellipse(BoxOf(a)); }}},
+            {"fillrect", {true, [this](Args& a) { Canvas().FillRect(BoxOf(a)); }}},
             {"roundrect", {true, [this](Args& a) { RoundRect(a); }}},
-            {"moveto", {true, [this](Args& a) { At(a, [this](int x, int y) { Canvas().MoveTo(x, y); }); }}},
-            {"lineto", {true, [this](Args& a) { At(a, [this](int x, int y) { Canvas().LineTo(x, y); }); }}},
+            {"moveto", {true, [this](Args& a) { const TPoint p = PointOf(a); Canvas().MoveTo(p.X, p.Y); }}},
+            {"lineto", {true, [this](Args& a) { const TPoint p = PointOf(a); Canvas().LineTo(p.X, p.Y); }}},
             {"polygon", {true, [this](Args& a) { Canvas().Polygon(Points(a)); }}},
             {"polyline", {true, [this](Args& a) { Canvas().Polyline(Points(a)); }}},
             {"pixel", {true, [this](Args& a) { Pixel(a); }}},
@@ -171,7 +173,7 @@ private:
         const int width = a.Int("pen width");
         if (width < 0) throw CaseError{"pen width must not be negative"};
         pen->SetWidth(width);
-        pen->SetStyle(Choice(a.Word("pen style"), kPenStyles, "pen style"));
+        pen->SetStyle(Choice(a, kPenStyles, "pen style"));
     }
     void BrushSettings(Args& a) {
         const std::string word = a.Word("brush colour");
@@ -192,40 +194,36 @@ private:
         font->SetSize(tail.Int("font size"));
         font->SetColor(tail.Color("font colour"));
     }
-    void Box(Args& a, const std::function<void(int, int, int, int)>& Draw) {
+    static TRect BoxOf(Args& a) {
         const int x1 = a.Int("X1"), y1 = a.Int("Y1"), x2 = a.Int("X2"), y2 = a.Int("Y2");
-        Draw(x1, y1, x2, y2);
+        return Rect(x1, y1, x2, y2);
     }
-    void At(Args& a, const std::function<void(int, int)>& Draw) {
+    static TPoint PointOf(Args& a) {
         const int x = a.Int("X"), y = a.Int("Y");
-        Draw(x, y);
+        return Point(x, y);
     }
     void RoundRect(Args& a) {
-        const int x1 = a.Int("X1"), y1 = a.Int("Y1"), x2 = a.Int("X2"), y2 = a.Int("Y2");
+        const TRect r = BoxOf(a);
         const int w = a.Int("corner width"), h = a.Int("corner height");
-        Canvas().RoundRect(x1, y1, x2, y2, w, h);
+        Canvas().RoundRect(r.Left, r.Top, r.Right, r.Bottom, w, h);
     }
-    std::vector<TPoint> Points(Args& a) {
+    static std::vector<TPoint> Points(Args& a) {
         if (a.Left() == 0 || a.Left() % 2 != 0) throw CaseError{"expected X Y pairs"};
         std::vector<TPoint> points;
-        while (a.Left() > 0) {
-            const int x = a.Int("X"), y = a.Int("Y");
-            points.push_back({x, y});
-        }
+        while (a.Left() > 0) points.push_back(PointOf(a));
         return points;
     }
     void Pixel(Args& a) {
-        const int x = a.Int("X"), y = a.Int("Y");
-        Canvas().SetPixels(x, y, a.Color("colour"));
+        const TPoint p = PointOf(a);
+        Canvas().SetPixels(p.X, p.Y, a.Color("colour"));
     }
     void Stretch(Args& a) {
-        const int sx1 = a.Int("SX1"), sy1 = a.Int("SY1"), sx2 = a.Int("SX2"), sy2 = a.Int("SY2");
-        const int dx1 = a.Int("DX1"), dy1 = a.Int("DY1"), dx2 = a.Int("DX2"), dy2 = a.Int("DY2");
-        Canvas().CopyRect(Rect(dx1, dy1, dx2, dy2), &Canvas(), Rect(sx1, sy1, sx2, sy2));
+        const TRect source = BoxOf(a);
+        Canvas().CopyRect(BoxOf(a), &Canvas(), source);
     }
     void Text(Args& a) {
-        const int x = a.Int("X"), y = a.Int("Y");
-        Canvas().TextOut(x, y, a.Rest());
+        const TPoint p = PointOf(a);
+        Canvas().TextOut(p.X, p.Y, a.Rest());
     }
 
     TBitmap FBitmap;
@@ -254,7 +252,8 @@ void WritePpm(const TBitmap& Bitmap, const std::string& FileName) {
 }
 
 bool EndsWith(const std::string& Text, const std::string& Suffix) {
-    return Text.size() >= Suffix.size() && Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+    return Text.size() >= Suffix.size() &&
+           Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
 }
 
 int Usage() {

@@ -17,7 +17,8 @@ void Crossings(std::span<const Point> Points, Coord Y, std::vector<Coord>& Colum
         if (a.Y > b.Y) std::swap(a, b);
         if (Y < a.Y || Y >= b.Y) continue;
         const Wide height = b.Y - a.Y;
-        Columns.push_back(static_cast<Coord>(CeilDiv(Wide{a.X} * height + Wide{Y - a.Y} * (b.X - a.X), height)));
+        const Wide x = CeilDiv(Wide{a.X} * height + Wide{Y - a.Y} * (b.X - a.X), height);
+        Columns.push_back(static_cast<Coord>(x));
     }
     std::sort(Columns.begin(), Columns.end());
 }
@@ -47,7 +48,8 @@ void DrawPolygon(const Device& Target, std::span<const Point> Points, const Shap
     }
     const Stroke& pen = *Paint.Pen;
     const bool wide = pen.Width > 1;
-    const std::vector<PathRun> runs = TracePath(Points, true, wide, Target.Clip.Inflated(wide ? pen.Reach() : 0));
+    const Box window = Target.Clip.Inflated(wide ? pen.Reach() : 0);
+    const std::vector<PathRun> runs = TracePath(Points, true, wide, window);
     PaintFilledPath(Target, fill, Paint.Fill, runs, pen, true);
 }
 

@@ -12,7 +12,8 @@ __extension__ typedef unsigned __int128 UWide;
 // floor(sqrt(N)) for N < 2^128.
 std::uint64_t IntegerSqrt(UWide N) {
     const long double estimate = std::sqrt(static_cast<long double>(N));
-    std::uint64_t root = estimate >= 18446744073709551615.0L ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
+    std::uint64_t root =
+        estimate >= 18446744073709551615.0L ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
     while (root > 0 && UWide{root} * root > N) --root;
     while (root < UINT64_MAX && UWide{root + 1} <= N / (root + 1)) ++root;
     return root;
@@ -111,10 +112,6 @@ public:
     }
 
 private:
-    std::int64_t Index(std::int64_t (Contour::*Position)(Coord, Coord) const, Coord X, Coord Y) const {
-        return FContour ? ((*FContour).*Position)(X, Y) : 0;
-    }
-
     void TraceRow(Coord Y, RowSpan Above, RowSpan Here, RowSpan Below) {
         const Box& b = FShape.Bounds;
         if (b.Width() == 1) {
@@ -140,8 +137,10 @@ private:
         const bool leftOutwards = b.Bottom - 1 - Y > upperLast;
         const Coord rightFrom = rightOutwards ? rightStart : Here.R;
         const Coord leftFrom = leftOutwards ? Here.L : leftEnd;
-        FRuns.push_back({Y, rightFrom, rightOutwards ? Here.R : rightStart, Index(&Contour::Right, rightFrom, Y)});
-        FRuns.push_back({Y, leftFrom, leftOutwards ? leftEnd : Here.L, Index(&Contour::Left, leftFrom, Y)});
+        const Coord rightTo = rightOutwards ? Here.R : rightStart;
+        const Coord leftTo = leftOutwards ? leftEnd : Here.L;
+        FRuns.push_back({Y, rightFrom, rightTo, FContour ? FContour->Right(rightFrom, Y) : 0});
+        FRuns.push_back({Y, leftFrom, leftTo, FContour ? FContour->Left(leftFrom, Y) : 0});
         FFill.Add(Y, leftEnd + 1, rightStart);
     }
 
@@ -211,7 +210,8 @@ Coord RoundedBox::Inset(Coord K) const {
 void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Paint) {
     if (Paint.Pen) return DrawShape(Target, {Bounds}, Paint);
     // Without a pen the fill stops one pixel short on the right and bottom.
-    if (Paint.Fill) FillBox(Target, {Bounds.Left, Bounds.Top, Bounds.Right - 1, Bounds.Bottom - 1}, *Paint.Fill);
+    const Box shortOfEdges{Bounds.Left, Bounds.Top, Bounds.Right - 1, Bounds.Bottom - 1};
+    if (Paint.Fill) FillBox(Target, shortOfEdges, *Paint.Fill);
 }
 
 void DrawEllipse(const Device& Target, const Box& Bounds, const ShapePaint& Paint) {
