@@ -101,6 +101,9 @@ public:
     }
 
     void TraceRows(Coord First, Coord End) {
+        const auto rows = static_cast<std::size_t>(std::max<Coord>(End - First, 0));
+        FRuns.reserve(FRuns.size() + 2 * rows);
+        FFill.Reserve(rows);
         RowSpan above = RowOf(FShape, First - 1);
         RowSpan here = RowOf(FShape, First);
         for (Coord y = First; y < End; ++y) {
@@ -173,6 +176,7 @@ void DrawShape(const Device& Target, RoundedBox Shape, const ShapePaint& Paint) 
     const Coord end = std::min(Shape.Bounds.Bottom, Target.Clip.Bottom + reach);
     Coverage fill(Target.Clip);
     if (!pen) {
+        fill.Reserve(static_cast<std::size_t>(std::max<Coord>(end - first, 0)));
         for (Coord y = first; y < end; ++y) {
             const RowSpan row = RowOf(Shape, y);
             fill.Add(y, row.L, row.R + 1);

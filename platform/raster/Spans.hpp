@@ -23,6 +23,7 @@ public:
     explicit Coverage(const Box& Clip) : FClip(Clip) {}
     // Adds the pixels X1 <= x < X2 of row Y that lie inside the clip.
     void Add(Coord Y, Coord X1, Coord X2);
+    void Reserve(std::size_t Spans) { FSpans.reserve(Spans); }
     // Sorts the spans and merges overlapping or touching ones.
     void Normalize();
     // Removes the pixels of Other (both normalised).
