@@ -4,6 +4,7 @@
 #include "StdCtrls.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
+#include "meters/qxVumeter.hpp"
 #include "streaming/StandardClasses.hpp"
 
 void RegisterGlowpanelClasses() {
@@ -12,6 +13,7 @@ void RegisterGlowpanelClasses() {
         RegisterStdCtrls();
         RegisterComCtrls();
         qxgwLed::Register();
+        qxVumeter::Register();
         qxSevenSegDisplay::Register();
         return true;
     }();
