@@ -61,6 +61,7 @@ void TLexer::SkipBlanks() {
 
 void TLexer::Next() {
     SkipBlanks();
+    FStartsLine = FScanLine != FEndLine;
     if (FPos >= FSource.size()) {
         FToken = TToken::End;
         FText.clear();
@@ -81,6 +82,7 @@ void TLexer::Next() {
         ++FPos;
     } else
         FailHere("unexpected character " + Shown(c));
+    FEndLine = FScanLine;
 }
 
 void TLexer::ReadName() {

@@ -27,9 +27,8 @@ public:
     TToken Token() const { return FToken; }
     // Line (from 1) of the current token; at the end, of the last token.
     int Line() const { return FLine; }
-    // Name, string contents or the symbol character.
-    const String& Text() const { return FText; }
-    std::int64_t Integer() const { return FInteger; }
+    // No other token precedes the current one on its line.
+    bool StartsLine() const { return FStartsLine; }
 
     bool AtSymbol(char Symbol) const;
     // A name equal to Keyword, case-insensitively.
@@ -65,7 +64,9 @@ private:
 
     TToken FToken = TToken::End;
     int FLine = 1;
-    String FText;
+    bool FStartsLine = true;
+    int FEndLine = 0;  // where the previous token ended
+    String FText;  // name, string contents or the symbol character
     std::int64_t FInteger = 0;
 };
 

@@ -162,7 +162,7 @@ void TResourceReader::ReadProperty(TComponent* Object, const String& ObjectName)
     const String path = ReadPropertyPath();
     FLexer.TakeSymbol('=');
     const TValue value = FLexer.TakeValue();
-    if (FLexer.Token() != TLexer::TToken::End && FLexer.Line() == line)
+    if (FLexer.Token() != TLexer::TToken::End && !FLexer.StartsLine())
         FLexer.Fail("expected the end of the line after the value of " + path + ", found " + FLexer.Describe());
     try {
         const TPropertyTarget target = ResolveProperty(Object, ObjectName, path);

@@ -330,6 +330,7 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
         {withLine6("Level = -1"), "test.dfm:6: Level: Level must not be negative"},
         {withLine6("Level = 1.5"), "test.dfm:6: floating-point values are not supported"},
         {withLine6("Level = 2 3"), "test.dfm:6: expected the end of the line after the value of Level, found 3"},
+        {withLine6("Text = 'a' +\n      'b' 3"), "test.dfm:7: expected the end of the line after the value of Text, found 3"},
         {withLine6("Level 3"), "test.dfm:6: expected =, found 3"},
         {withLine6("Text = 'abc"), "test.dfm:6: unterminated string"},
         {withLine6("Text = 'abc' +\n"), "test.dfm:8: expected a string after +"},
