@@ -1,7 +1,6 @@
 #include "Classes.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "SysUtils.hpp"
 
@@ -112,13 +111,8 @@ TComponent* TComponent::Components(int Index) const {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
     if (AName.empty()) return nullptr;
-    for (TComponent* c : FComponents) {
-        if (c->FName.size() == AName.size() &&
-            std::equal(AName.begin(), AName.end(), c->FName.begin(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                   std::tolower(static_cast<unsigned char>(b)); }))
-            return c;
-    }
+    for (TComponent* c : FComponents)
+        if (SameText(c->FName, AName)) return c;
     return nullptr;
 }
 
@@ -154,7 +148,7 @@ void TComponent::Loaded() {}
 
 const std::any* TComponent::MethodAddress(const String& AName) const {
     for (const auto& method : FMethods)
-        if (method.Name == AName) return &method.Handler;
+        if (SameText(method.Name, AName)) return &method.Handler;
     return nullptr;
 }
 

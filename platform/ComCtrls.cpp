@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Forms.hpp"
+#include "SysUtils.hpp"
 #include "WidgetLook.hpp"
 #include "streaming/Registry.hpp"
 #include "text/Text.hpp"
@@ -13,12 +14,6 @@ namespace {
 
 bool IsLoading(const TComponent* Component) {
     return Component->ComponentState().Contains(TComponentStateItem::csLoading);
-}
-
-bool SameName(const String& A, const String& B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
 }
 
 bool IsWithin(const TControl* Control, const TControl* Ancestor) {
@@ -154,7 +149,7 @@ void TPageControl::Loaded() {
 
 TTabSheet* TPageControl::FindPage(const String& Name) const {
     for (TTabSheet* page : FPages)
-        if (SameName(page->Name(), Name)) return page;
+        if (SameText(page->Name(), Name)) return page;
     return nullptr;
 }
 
@@ -587,7 +582,6 @@ void RegisterComCtrls() {
     TRegistrar<TPageControl>("TPageControl", "TWinControl")
         .Creatable()
         .ComponentRef("ActivePage", &TPageControl::ActivePageName, &TPageControl::SetActivePageName)
-        .Integer("TabOrder", &TPageControl::TabOrder, &TPageControl::SetTabOrder)
         .Event("OnChange", &TPageControl::OnChange);
     TRegistrar<TTrackBar>("TTrackBar", "TWinControl")
         .Creatable()
@@ -602,6 +596,5 @@ void RegisterComCtrls() {
         .Integer("SelEnd", &TTrackBar::SelEnd, &TTrackBar::SetSelEnd)
         .Integer("PageSize", &TTrackBar::PageSize, &TTrackBar::SetPageSize)
         .Integer("LineSize", &TTrackBar::LineSize, &TTrackBar::SetLineSize)
-        .Integer("TabOrder", &TTrackBar::TabOrder, &TTrackBar::SetTabOrder)
         .Event("OnChange", &TTrackBar::OnChange);
 }

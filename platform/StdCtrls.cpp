@@ -249,8 +249,7 @@ void RegisterStdCtrls() {
               {"taLeftJustify", "taRightJustify", "taCenter"})
         .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent);
     TRegistrar<TButtonControl>("TButtonControl", "TWinControl")
-        .Str("Caption", &TButtonControl::Caption, &TButtonControl::SetCaption)
-        .Integer("TabOrder", &TButtonControl::TabOrder, &TButtonControl::SetTabOrder);
+        .Str("Caption", &TButtonControl::Caption, &TButtonControl::SetCaption);
     TRegistrar<TCheckBox>("TCheckBox", "TButtonControl")
         .Creatable()
         .Boolean("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked);

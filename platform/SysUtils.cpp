@@ -1,5 +1,7 @@
 #include "SysUtils.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -79,4 +81,10 @@ bool TryStrToInt(const String& S, int& Value) {
     const auto value = ParseInteger(S);
     if (value) Value = *value;
     return value.has_value();
+}
+
+bool SameText(std::string_view A, std::string_view B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }

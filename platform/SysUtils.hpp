@@ -2,6 +2,7 @@
 // Integer/text conversions with the platform's syntax.
 
 #include <cstdint>
+#include <string_view>
 
 #include "Classes.hpp"
 
@@ -13,3 +14,6 @@ String IntToStr(std::int64_t Value);
 int StrToInt(const String& S);
 // The same syntax; returns false instead of raising.
 bool TryStrToInt(const String& S, int& Value);
+
+// Equal but for the case of ASCII letters, as identifiers compare.
+bool SameText(std::string_view A, std::string_view B);

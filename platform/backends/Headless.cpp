@@ -239,8 +239,8 @@ std::vector<TInputEvent> THeadlessBackend::RunLine(const String& Line) {
     if (command == "get") {
         arguments(1, 1, "get NAME.PROP");
         try {
-            *FOut << words.Items[1] << " = " << streaming::FormatValue(streaming::GetProperty(Form(), words.Items[1]))
-                  << std::endl;
+            const String value = streaming::FormatValue(streaming::GetProperty(Form(), words.Items[1]));
+            *FOut << words.Items[1] << " = " << value << std::endl;
         } catch (const TScriptError&) {
             throw;
         } catch (const Exception& e) {

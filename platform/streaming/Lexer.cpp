@@ -27,14 +27,6 @@ String Shown(char C) {
 
 }  // namespace
 
-bool SameText(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (std::size_t i = 0; i < A.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(A[i])) != std::tolower(static_cast<unsigned char>(B[i])))
-            return false;
-    return true;
-}
-
 TLexer::TLexer(std::string_view Source) : FSource(Source) {
     if (FSource.starts_with("\xEF\xBB\xBF")) FPos = 3;
     Next();

@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "Registry.hpp"
+#include "SysUtils.hpp"
 
 namespace streaming {
-
-// Names of classes, properties and members compare case-insensitively.
-bool SameText(std::string_view A, std::string_view B);
 
 class ESyntaxError : public EReadError {
 public:

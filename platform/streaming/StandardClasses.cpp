@@ -58,6 +58,7 @@ void RegisterControls() {
     TRegistrar<TGraphicControl>("TGraphicControl", "TControl");
     TRegistrar<TWinControl>("TWinControl", "TControl")
         .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+        .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
         .Event("OnKeyDown", &TWinControl::OnKeyDown);
     TRegistrar<TCustomControl>("TCustomControl", "TWinControl");
 }

@@ -9,18 +9,13 @@
 #include <optional>
 #include <utility>
 
+#include "SysUtils.hpp"
 #include "text/Text.hpp"
 
 namespace text {
 namespace {
 
 constexpr const char* SansFamily = "Liberation Sans";
-
-bool SameName(const String& A, const String& B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 String SubstituteFamily(const String& Family) {
     static const std::pair<const char*, const char*> substitutes[] = {
@@ -30,7 +25,7 @@ String SubstituteFamily(const String& Family) {
         {"Times New Roman", "Liberation Serif"},
     };
     for (const auto& [name, face] : substitutes)
-        if (SameName(Family, name)) return face;
+        if (SameText(Family, name)) return face;
     return Family;
 }
 
@@ -65,7 +60,7 @@ TPattern Query(const String& Family, TFontStyles Style) {
 bool HasFamily(FcPattern* Match, const String& Family) {
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(Match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (SameName(reinterpret_cast<const char*>(name), Family)) return true;
+        if (SameText(reinterpret_cast<const char*>(name), Family)) return true;
     return false;
 }
 
