@@ -4,6 +4,7 @@
 #include "StdCtrls.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
+#include "meters/qxGauge.hpp"
 #include "meters/qxVumeter.hpp"
 #include "streaming/StandardClasses.hpp"
 
@@ -14,6 +15,7 @@ void RegisterGlowpanelClasses() {
         RegisterComCtrls();
         qxgwLed::Register();
         qxVumeter::Register();
+        qxGauge::Register();
         qxSevenSegDisplay::Register();
         return true;
     }();
