@@ -7,6 +7,8 @@
 #include "Forms.hpp"
 #include "StdCtrls.hpp"
 #include "indicators/qxgwLed.hpp"
+#include "meters/qxGauge.hpp"
+#include "meters/qxVumeter.hpp"
 
 // True exactly while the generator's timer runs.
 extern bool RandomGenRunning;
@@ -25,6 +27,21 @@ public:
     TTabSheet* tsSlider = nullptr;
     TTabSheet* tsDisplay = nullptr;
     TTabSheet* tsVumeter = nullptr;
+    // Potentiometers page.
+    TqxVuMeter* qxVuMeterSliders = nullptr;
+    // Vumeter and Gauge page.
+    TqxGauge* qxGauge1 = nullptr;
+    TqxVuMeter* qxVuMeter1 = nullptr;
+    TqxVuMeter* qxVuMeter2 = nullptr;
+    TqxVuMeter* qxVuMeter3 = nullptr;
+    TqxGauge* qxGauge2 = nullptr;
+    TqxGauge* qxGauge3 = nullptr;
+    TqxGauge* qxGauge4 = nullptr;
+    TqxVuMeter* qxVuMeter4 = nullptr;
+    TCheckBox* cbVumeterRandom = nullptr;
+    TCheckBox* cbVumeterPeakMemory = nullptr;
+    TButton* btnVumeterResetPeakMemory = nullptr;
+    TTrackBar* tbVumeter = nullptr;
     TButton* btnRandomGen = nullptr;
     TTimer* Timer1 = nullptr;
 
@@ -34,6 +51,10 @@ public:
     void FormShow(TObject* Sender);
     void btnRandomGenClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
+    void cbVumeterRandomClick(TObject* Sender);
+    void cbVumeterPeakMemoryClick(TObject* Sender);
+    void btnVumeterResetPeakMemoryClick(TObject* Sender);
+    void tbVumeterChange(TObject* Sender);
 
 private:
     void PublishHandlers();
@@ -41,6 +62,12 @@ private:
     void UpdateRandomGenButton();
     void StartRandomGen();
     void StopRandomGen();
+    void InitVumeter();
+    void RandomVumeter();
+    // Calls OnVuMeter or OnGauge for every VU meter and gauge of the whole
+    // form, in the form's component order.
+    template <class V, class G>
+    void ForEachMeter(V OnVuMeter, G OnGauge);
 };
 
 extern TfmMain* fmMain;
