@@ -196,7 +196,7 @@ void TqxGauge::DrawBackground() {
 void TqxGauge::DrawEmptyTrack() {
     const TOffset bs = FBorderSpacing;
     if (FColorStyle != csMultiColor || FUnusedColorFix) {
-        FillBand(bs, (FOrientation == otHorizontal ? Width() : Height()) - bs, FUnusedColor);
+        FillBand(bs, bs + TrackLength(), FUnusedColor);
         return;
     }
     const TOffset x1 = OffsetOf(FZone1Limit);
