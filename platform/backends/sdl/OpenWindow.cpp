@@ -1,0 +1,43 @@
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "backends/Window.hpp"
+#include "backends/sdl/SdlBackend.hpp"
+
+namespace {
+
+// A desktop application, not a game: X11 (the clipboard speaks X11), the
+// screen saver and the compositor left alone, our own signal handling (the
+// loop's pipe), and the last window's close box asks the form first.
+void SetHints() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+}
+
+}  // namespace
+
+std::unique_ptr<TBackend> OpenWindowBackend(int Scale, String& Why) {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) {
+        Why = "no display: DISPLAY is not set";
+        return nullptr;
+    }
+    Display* clipboard = XOpenDisplay(name);
+    if (!clipboard) {
+        Why = String("cannot open display ") + name;
+        return nullptr;
+    }
+    SetHints();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        Why = String("SDL cannot use display ") + name + ": " + SDL_GetError();
+        XCloseDisplay(clipboard);
+        return nullptr;
+    }
+    return std::make_unique<TSdlBackend>(Scale, std::make_unique<TX11Clipboard>(clipboard));
+}

@@ -1,0 +1,283 @@
+#include "SdlBackend.hpp"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <climits>
+#include <iostream>
+#include <utility>
+
+#include "backends/sdl/MessageBox.hpp"
+#include "backends/sdl/SdlInput.hpp"
+#include "backends/sdl/XConnection.hpp"
+
+namespace {
+
+using K = TInputEvent::TKind;
+
+TInputEvent Event(K Kind, TCustomForm* Form) {
+    TInputEvent event;
+    event.Kind = Kind;
+    event.Form = Form;
+    return event;
+}
+
+Uint32 SdlMask(TShiftStateItem Held) {
+    switch (Held) {
+    case TShiftStateItem::ssRight: return SDL_BUTTON_RMASK;
+    case TShiftStateItem::ssMiddle: return SDL_BUTTON_MMASK;
+    default: return SDL_BUTTON_LMASK;
+    }
+}
+
+constexpr TMouseButton kButtons[] = {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
+
+}  // namespace
+
+TSdlBackend::TSdlBackend(int Scale, std::unique_ptr<TX11Clipboard> Clipboard)
+    : FScale(Scale), FClipboard(std::move(Clipboard)), FStart(std::chrono::steady_clock::now()) {}
+
+TSdlBackend::~TSdlBackend() {
+    // SDL keeps connections of its own that nobody watches: closing them
+    // after the display went away would end the process inside Xlib.
+    const bool lost = DisplayGone();
+    FWindows.clear();
+    FClipboard.reset();
+    if (FDisplay) ForgetConnection(FDisplay);
+    if (!lost) SDL_Quit();
+}
+
+std::int64_t TSdlBackend::Now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - FStart).count();
+}
+
+// ---- windows -------------------------------------------------------------------------------
+
+TFormWindow* TSdlBackend::WindowOf(const TCustomForm* Form) const {
+    for (const auto& window : FWindows)
+        if (window->Form() == Form) return window.get();
+    return nullptr;
+}
+
+TFormWindow* TSdlBackend::InputWindow(Uint32 WindowId) const {
+    for (const auto& window : FWindows)
+        if (window->Id() == WindowId) return !FModal || window->Form() == FModal ? window.get() : nullptr;
+    return nullptr;
+}
+
+void TSdlBackend::FormShown(TCustomForm* Form) {
+    if (WindowOf(Form) || DisplayGone()) return;
+    const TFormWindow* owner = Form == FModal ? WindowOf(Application->MainForm()) : nullptr;
+    FWindows.push_back(std::make_unique<TFormWindow>(Form, FScale, owner));
+    if (!FDisplay && (FDisplay = FWindows.back()->XDisplay())) WatchConnection(FDisplay, false);
+}
+
+void TSdlBackend::FormHidden(TCustomForm* Form) {
+    if (Form == FPressed) {
+        FPressed = nullptr;
+        FButtons = {};
+        SDL_CaptureMouse(SDL_FALSE);
+    }
+    DisplayGone();
+    std::erase_if(FWindows, [Form](const auto& window) { return window->Form() == Form; });
+}
+
+void TSdlBackend::CaptionChanged(TCustomForm* Form) {
+    if (TFormWindow* window = WindowOf(Form); window && !DisplayGone()) window->UpdateTitle();
+}
+
+void TSdlBackend::Present(TCustomForm* Form, const TRect& Area) {
+    if (TFormWindow* window = WindowOf(Form); window && !DisplayGone()) window->Update(Area);
+}
+
+void TSdlBackend::ClipboardChanged(const TBitmap& Picture) {
+    FClipboard->Own(Picture);
+}
+
+// ---- the wait ------------------------------------------------------------------------------
+
+std::vector<TInputEvent> TSdlBackend::WaitEvents(std::int64_t TimeoutMs) {
+    if (!FPending.empty()) return std::exchange(FPending, {});
+    return Collect(TimeoutMs);
+}
+
+std::vector<TInputEvent> TSdlBackend::Collect(std::int64_t TimeoutMs) {
+    const std::int64_t deadline = Now() + std::max<std::int64_t>(TimeoutMs, 0);
+    for (;;) {
+        std::vector<TInputEvent> events = Drain();
+        if (!events.empty()) return events;
+        const std::int64_t left = TimeoutMs < 0 ? -1 : deadline - Now();
+        if (TimeoutMs >= 0 && left <= 0) return {};
+        Sleep(left);
+    }
+}
+
+// Once the display went away its windows are abandoned, not destroyed.
+bool TSdlBackend::DisplayGone() {
+    const bool gone = (FDisplay && ConnectionLost(FDisplay)) || FClipboard->Lost();
+    if (gone)
+        for (const auto& window : FWindows) window->Abandon();
+    return gone;
+}
+
+// Everything that arrived, without waiting. Expose events and clipboard
+// requests are served here; they make no events for the loop.
+std::vector<TInputEvent> TSdlBackend::Drain() {
+    std::vector<TInputEvent> events;
+    if (FSignals.Take()) FQuit = true;
+    if (!FQuit && !DisplayGone()) {
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(event, events);
+        FClipboard->Serve();
+    }
+    if (!FQuit && DisplayGone()) {
+        std::cerr << program_invocation_short_name << ": the display went away" << std::endl;
+        FQuit = true;
+    }
+    if (FQuit) return {Event(K::Quit, nullptr)};
+    return events;
+}
+
+void TSdlBackend::Sleep(std::int64_t TimeoutMs) {
+    // Xlib may already hold events it read while sending: the sockets
+    // would not wake us for those.
+    if (FDisplay) {
+        XFlush(FDisplay);
+        if (XEventsQueued(FDisplay, QueuedAlready) > 0) return;
+    }
+    if (FClipboard->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    pollfd fds[3] = {{FSignals.Fd(), POLLIN, 0}, {FClipboard->Fd(), POLLIN, 0}, {-1, POLLIN, 0}};
+    if (FDisplay) fds[2].fd = ConnectionNumber(FDisplay);
+    poll(fds, 3, static_cast<int>(std::min<std::int64_t>(TimeoutMs, INT_MAX)));
+}
+
+// ---- input ---------------------------------------------------------------------------------
+
+void TSdlBackend::Translate(const SDL_Event& Event, std::vector<TInputEvent>& Out) {
+    switch (Event.type) {
+    case SDL_QUIT: FQuit = true; break;
+    case SDL_WINDOWEVENT: WindowEvent(Event.window, Out); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: ButtonEvent(Event.button, Out); break;
+    case SDL_MOUSEMOTION: MotionEvent(Event.motion, Out); break;
+    case SDL_KEYDOWN: KeyEvent(Event.key, Out); break;
+    default: break;
+    }
+}
+
+void TSdlBackend::WindowEvent(const SDL_WindowEvent& Event, std::vector<TInputEvent>& Out) {
+    if (Event.event == SDL_WINDOWEVENT_EXPOSED) {
+        for (const auto& window : FWindows)
+            if (window->Id() == Event.windowID) window->Redraw();
+    } else if (Event.event == SDL_WINDOWEVENT_CLOSE) {
+        if (TFormWindow* window = InputWindow(Event.windowID)) Out.push_back(::Event(K::Close, window->Form()));
+    }
+}
+
+TInputEvent TSdlBackend::MouseEvent(TInputEvent::TKind Kind, const TFormWindow& Window, int X, int Y) const {
+    TInputEvent event = ::Event(Kind, Window.Form());
+    event.X = sdlinput::Unscale(X, Window.Scale());
+    event.Y = sdlinput::Unscale(Y, Window.Scale());
+    event.Shift = FButtons + sdlinput::Modifiers(SDL_GetModState());
+    return event;
+}
+
+void TSdlBackend::ButtonEvent(const SDL_MouseButtonEvent& Event, std::vector<TInputEvent>& Out) {
+    TFormWindow* window = InputWindow(Event.windowID);
+    const std::optional<TMouseButton> button = sdlinput::Button(Event.button);
+    if (!window || !button) return;
+    const TShiftStateItem held = sdlinput::HeldState(*button);
+    const bool down = Event.type == SDL_MOUSEBUTTONDOWN;
+    // A release whose press we did not pass on (it began in another window
+    // or before a box) is not passed on either.
+    if (!down && !FButtons.Contains(held)) return;
+    if (down) {
+        if (FButtons.Empty()) SDL_CaptureMouse(SDL_TRUE);
+        FButtons.Include(held);
+        FPressed = window->Form();
+    } else {
+        FButtons.Exclude(held);
+    }
+    TInputEvent event = MouseEvent(down ? K::MouseDown : K::MouseUp, *window, Event.x, Event.y);
+    event.Button = *button;
+    if (down && sdlinput::IsDoubleClick(Event.clicks)) event.Shift.Include(TShiftStateItem::ssDouble);
+    Out.push_back(event);
+    if (FButtons.Empty()) {
+        FPressed = nullptr;
+        SDL_CaptureMouse(SDL_FALSE);
+    }
+}
+
+void TSdlBackend::MotionEvent(const SDL_MouseMotionEvent& Event, std::vector<TInputEvent>& Out) {
+    if (TFormWindow* window = InputWindow(Event.windowID)) Out.push_back(MouseEvent(K::MouseMove, *window, Event.x, Event.y));
+}
+
+void TSdlBackend::KeyEvent(const SDL_KeyboardEvent& Event, std::vector<TInputEvent>& Out) {
+    TFormWindow* window = InputWindow(Event.windowID);
+    if (!window) return;
+    if (Event.keysym.sym == SDLK_ESCAPE && window->Form() == FModal) {
+        Out.push_back(::Event(K::Close, FModal));
+        return;
+    }
+    const std::optional<int> key = sdlinput::VirtualKey(Event.keysym.sym);
+    if (!key) return;
+    TInputEvent event = ::Event(K::KeyDown, window->Form());
+    event.Key = *key;
+    event.Shift = sdlinput::Modifiers(Event.keysym.mod);
+    Out.push_back(event);
+}
+
+// ---- the message box -----------------------------------------------------------------------
+
+void TSdlBackend::ShowMessage(const String& Text) {
+    if (FQuit) {
+        // The program is ending and can show nothing: keep the text.
+        std::cerr << program_invocation_short_name << ": " << Text << std::endl;
+        return;
+    }
+    TMessageBox box(program_invocation_short_name, Text);
+    TCustomForm* outer = std::exchange(FModal, &box);
+    box.Show();
+    while (box.Visible() && !FQuit) {
+        PaintShownForms();
+        for (const TInputEvent& event : Collect(-1)) {
+            if (event.Kind == K::Close) box.Close();
+            else if (event.Kind == K::KeyDown) box.KeyInput(event.Key, event.Shift);
+            else if (event.Kind != K::Quit)
+                box.MouseInput(event.Kind == K::MouseDown, event.Kind == K::MouseUp, event.Button, event.Shift,
+                               event.X, event.Y);
+        }
+    }
+    FModal = outer;
+    ReleaseButtonsHeldAcrossBox();
+}
+
+void TSdlBackend::PaintShownForms() {
+    for (const auto& window : FWindows) {
+        window->Form()->PaintInvalidated();
+        const TRect touched = window->Form()->TakeTouched();
+        if (!touched.IsEmpty()) window->Update(touched);
+    }
+}
+
+// A press made before the box whose release went to the box: the pressed
+// control gets its release where the pointer is now.
+void TSdlBackend::ReleaseButtonsHeldAcrossBox() {
+    TFormWindow* window = WindowOf(FPressed);
+    if (!window) return;
+    int x = 0, y = 0;
+    const Uint32 state = SDL_GetMouseState(&x, &y);
+    for (const TMouseButton button : kButtons) {
+        const TShiftStateItem held = sdlinput::HeldState(button);
+        if (!FButtons.Contains(held) || (state & SdlMask(held))) continue;
+        FButtons.Exclude(held);
+        TInputEvent event = MouseEvent(K::MouseUp, *window, x, y);
+        event.Button = button;
+        FPending.push_back(event);
+    }
+    if (FButtons.Empty()) {
+        FPressed = nullptr;
+        SDL_CaptureMouse(SDL_FALSE);
+    }
+}
