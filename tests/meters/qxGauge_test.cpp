@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
@@ -99,6 +100,10 @@ struct StyleCase {
     const char* Row;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* os) {
+    *os << "colour style " << c.Colors << ", gauge style " << c.Style << ", point length " << c.PointLength;
+}
+
 class GaugeStyleTest : public GaugeTest, public ::testing::WithParamInterface<StyleCase> {};
 
 // Position 75: Off(75) = 143; the zone ends lie at X1 115, X2 152, X3 190.
@@ -132,6 +137,8 @@ struct PositionCase {
     int Position;
     const char* Row;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << "colour style " << c.Colors << ", position " << c.Position; }
 
 class GaugePositionTest : public GaugeTest, public ::testing::WithParamInterface<PositionCase> {};
 
@@ -229,6 +236,8 @@ struct BorderCase {
     TColor TopLeft, TopRight, BottomLeft, BottomRight, Inner;
 };
 
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << "border style " << c.Border; }
+
 class GaugeBorderTest : public GaugeTest, public ::testing::WithParamInterface<BorderCase> {};
 
 TEST_P(GaugeBorderTest, FramesTheControl) {
@@ -281,6 +290,8 @@ struct FailureCase {
     int Zone1Limit, Zone2Limit;
     const char* Row;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << "zone limits " << c.Zone1Limit << ", " << c.Zone2Limit; }
 
 class GaugeFailureTest : public GaugeTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -350,6 +361,8 @@ struct SwapCase {
     bool Designing, Reading;
     int Width, Height;
 };
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << "designing " << c.Designing << ", reading " << c.Reading; }
 
 class GaugeOrientationTest : public GaugeTest, public ::testing::WithParamInterface<SwapCase> {};
 
