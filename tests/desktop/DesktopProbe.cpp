@@ -1,0 +1,102 @@
+// A small program the desktop tests drive on the window backend:
+//   desktop-probe clipboard          puts the known picture on the clipboard
+//                                    and serves it until its window is closed
+//   desktop-probe message TEXT       a tick shows TEXT with ShowMessage; prints
+//                                    "box", then "returned" when it returns; a
+//                                    second timer prints "tick", the button
+//                                    "pressed"
+//   desktop-probe mouse SCALE        prints the form's mouse events
+// Prints "closed" when its form has closed.
+
+#include <iostream>
+
+#include "Clipbrd.hpp"
+#include "Dialogs.hpp"
+#include "ExtCtrls.hpp"
+#include "Forms.hpp"
+#include "StdCtrls.hpp"
+#include "backends/Window.hpp"
+#include "desktop/KnownPicture.hpp"
+
+namespace {
+
+void Say(const String& Line) {
+    std::cout << Line << std::endl;
+}
+
+String ShiftText(TShiftState Shift) {
+    String text;
+    const std::pair<TShiftStateItem, const char*> names[] = {
+        {TShiftStateItem::ssLeft, " left"}, {TShiftStateItem::ssRight, " right"},
+        {TShiftStateItem::ssMiddle, " middle"}, {TShiftStateItem::ssDouble, " double"}};
+    for (const auto& [item, name] : names)
+        if (Shift.Contains(item)) text += name;
+    return text;
+}
+
+void ServeClipboard() {
+    Clipboard()->Assign(KnownPicture().get());
+    Say("ready");
+}
+
+void ShowMessageFromATick(TForm* Form, const String& Text) {
+    auto* button = new TButton(Form);
+    button->SetParent(Form);
+    button->SetBounds(8, 8, 75, 25);
+    button->SetCaption("Press");
+    button->OnClick = [](TObject*) { Say("pressed"); };
+    auto* ticker = new TTimer(Form);
+    ticker->SetInterval(20);
+    ticker->OnTimer = [](TObject*) { Say("tick"); };
+    auto* once = new TTimer(Form);
+    once->SetInterval(300);
+    once->OnTimer = [once, Text](TObject*) {
+        once->SetEnabled(false);
+        Say("box");
+        ShowMessage(Text);
+        Say("returned");
+    };
+}
+
+void ReportMouse(TForm* Form) {
+    Form->OnMouseDown = [](TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
+        Say("down " + std::to_string(X) + " " + std::to_string(Y) + ShiftText(Shift));
+    };
+    Form->OnMouseMove = [](TObject*, TShiftState Shift, int X, int Y) {
+        Say("move " + std::to_string(X) + " " + std::to_string(Y) + ShiftText(Shift));
+    };
+    Form->OnMouseUp = [](TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
+        Say("up " + std::to_string(X) + " " + std::to_string(Y) + ShiftText(Shift));
+    };
+}
+
+int Usage() {
+    std::cerr << "usage: desktop-probe clipboard | message TEXT | mouse SCALE" << std::endl;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const String mode = argv[1];
+    if ((mode == "message" || mode == "mouse") && argc != 3) return Usage();
+    String why;
+    auto backend = OpenWindowBackend(mode == "mouse" ? std::stoi(argv[2]) : 1, why);
+    if (!backend) {
+        std::cerr << "desktop-probe: " << why << std::endl;
+        return 1;
+    }
+    Application->SetBackend(std::move(backend));
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    form->SetCaption("Probe form");
+    form->SetBounds(100, 100, 240, 160);
+    if (mode == "clipboard") ServeClipboard();
+    else if (mode == "message") ShowMessageFromATick(form, argv[2]);
+    else if (mode == "mouse") ReportMouse(form);
+    else return Usage();
+    Application->Run();
+    Say("closed");
+    return 0;
+}

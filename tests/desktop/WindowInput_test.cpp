@@ -1,0 +1,66 @@
+// Mouse input in a window shown twice as large: coordinates come back in
+// form pixels, a press keeps the mouse until the release even outside the
+// window, and a quick second click is a double click.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ProbeWindow.hpp"
+#include "TestSupport.hpp"
+
+namespace {
+
+// The window's top-left corner on the screen.
+TPoint Origin(const TProbe& Probe) {
+    std::istringstream shell(
+        RunTool(Probe.X.Name(), {"xdotool", "getwindowgeometry", "--shell", Probe.Id()}));
+    TPoint origin{};
+    for (std::string line; std::getline(shell, line);) {
+        if (line.rfind("X=", 0) == 0) origin.X = std::stoi(line.substr(2));
+        if (line.rfind("Y=", 0) == 0) origin.Y = std::stoi(line.substr(2));
+    }
+    return origin;
+}
+
+TEST(DesktopMouse, ThePressedFormFollowsTheMouseOutsideTheWindowUntilTheRelease) {
+    SKIP_WITHOUT_DESKTOP();
+    TProbe probe({"mouse", "2"});
+    ASSERT_NE(probe.Window, 0u) << probe.Program.Errors();
+    const TPoint origin = Origin(probe);
+    auto screen = [&](int X, int Y) {
+        return std::vector<std::string>{std::to_string(origin.X + X), std::to_string(origin.Y + Y)};
+    };
+    auto move = [&](int X, int Y) {
+        std::vector<std::string> argv{"xdotool", "mousemove"};
+        for (const auto& c : screen(X, Y)) argv.push_back(c);
+        probe.Tool(argv);
+    };
+    move(21, 21);
+    probe.Tool({"xdotool", "mousedown", "1"});
+    move(-5, -3);    // left of and above the window: form pixel (-3, -2)
+    move(600, 401);  // beyond the right and bottom edges
+    probe.Tool({"xdotool", "mouseup", "1"});
+    ASSERT_TRUE(probe.Program.WaitForOutput("up 300 200", 5000)) << probe.Program.Output();
+    const std::string out = probe.Program.Output();
+    const std::size_t down = out.find("down 10 10 left\n");
+    const std::size_t left = out.find("move -3 -2 left\n");
+    const std::size_t right = out.find("move 300 200 left\n");
+    const std::size_t up = out.find("up 300 200\n");
+    EXPECT_NE(down, std::string::npos) << out;
+    EXPECT_TRUE(down < left && left < right && right < up) << out;
+    EXPECT_TRUE(probe.CloseAndWait()) << probe.Program.Errors();
+}
+
+TEST(DesktopMouse, AQuickSecondPressIsADoubleClick) {
+    SKIP_WITHOUT_DESKTOP();
+    TProbe probe({"mouse", "2"});
+    ASSERT_NE(probe.Window, 0u) << probe.Program.Errors();
+    probe.Tool({"xdotool", "mousemove", "--window", probe.Id(), "40", "40", "click", "--repeat", "2", "--delay",
+                "80", "1"});
+    ASSERT_TRUE(probe.Program.WaitForOutput("down 20 20 left double\n", 5000)) << probe.Program.Output();
+    EXPECT_NE(probe.Program.Output().find("down 20 20 left\nup 20 20\n"), std::string::npos) << probe.Program.Output();
+    EXPECT_TRUE(probe.CloseAndWait()) << probe.Program.Errors();
+}
+
+}  // namespace
