@@ -49,14 +49,6 @@ TFormWindow::TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner)
     FWindow = SDL_CreateWindow(Utf8(Form->Caption()).c_str(), at.X, at.Y, FWidth * FScale, FHeight * FScale,
                                SDL_WINDOW_HIDDEN);
     if (!FWindow) Fail("create a window");
-    // Software: the pictures are small and scaled by whole numbers, and it
-    // works the same without GL drivers and over a remote X connection.
-    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!FRenderer) {
-        SDL_DestroyWindow(FWindow);
-        Fail("draw in a window");
-    }
-    CreateTexture();
     ApplyBorderHints();
     if (Owner) SDL_SetWindowModalFor(FWindow, Owner->FWindow);
     SDL_ShowWindow(FWindow);
@@ -64,18 +56,7 @@ TFormWindow::TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner)
 }
 
 TFormWindow::~TFormWindow() {
-    if (FAbandoned) return;
-    SDL_DestroyTexture(FTexture);
-    SDL_DestroyRenderer(FRenderer);
-    SDL_DestroyWindow(FWindow);
-}
-
-void TFormWindow::CreateTexture() {
-    if (FTexture) SDL_DestroyTexture(FTexture);
-    // The back buffer's 0x00RRGGBB words, as they are.
-    FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, FWidth, FHeight);
-    if (!FTexture) Fail("create a texture");
-    SDL_SetTextureScaleMode(FTexture, SDL_ScaleModeNearest);
+    if (!FAbandoned) SDL_DestroyWindow(FWindow);
 }
 
 TPoint TFormWindow::Placement(const TFormWindow* Owner) const {
@@ -128,19 +109,41 @@ void TFormWindow::Update(const TRect& Area) {
         FWidth = std::max(1, buffer->Width());
         FHeight = std::max(1, buffer->Height());
         SDL_SetWindowSize(FWindow, FWidth * FScale, FHeight * FScale);
-        CreateTexture();
         area = FForm->ClientRect();
     }
     area = IntersectRect(area, TRect{0, 0, buffer->Width(), buffer->Height()});
-    if (!area.IsEmpty()) {
-        const SDL_Rect rect{area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top};
-        SDL_UpdateTexture(FTexture, &rect, buffer->ScanLine(area.Top) + area.Left,
-                          static_cast<int>(buffer->Width() * sizeof(std::uint32_t)));
+    if (area.IsEmpty()) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(FWindow);
+    if (!surface) Fail("draw in a window");
+    CopyScaled(area, surface);
+    const SDL_Rect shown{area.Left * FScale, area.Top * FScale, (area.Right - area.Left) * FScale,
+                         (area.Bottom - area.Top) * FScale};
+    SDL_UpdateWindowSurfaceRects(FWindow, &shown, 1);
+}
+
+// Nearest scaling by a whole number is exact: each form pixel becomes a
+// Scale x Scale block. The surface may have another pixel format than the
+// back buffer's 0x00RRGGBB words; SDL converts each row.
+void TFormWindow::CopyScaled(const TRect& Area, SDL_Surface* Target) {
+    const TBitmap* buffer = FForm->BackBuffer();
+    const int width = (Area.Right - Area.Left) * FScale;
+    FRow.resize(static_cast<std::size_t>(width));
+    if (SDL_MUSTLOCK(Target)) SDL_LockSurface(Target);
+    const int bytesPerPixel = Target->format->BytesPerPixel;
+    for (int y = Area.Top; y < Area.Bottom && y * FScale < Target->h; ++y) {
+        const std::uint32_t* source = buffer->ScanLine(y) + Area.Left;
+        for (int x = 0; x < width; ++x) FRow[static_cast<std::size_t>(x)] = source[x / FScale];
+        const int columns = std::min(width, Target->w - Area.Left * FScale);
+        for (int repeat = 0; repeat < FScale && y * FScale + repeat < Target->h; ++repeat) {
+            auto* target = static_cast<std::uint8_t*>(Target->pixels) + (y * FScale + repeat) * Target->pitch +
+                           Area.Left * FScale * bytesPerPixel;
+            SDL_ConvertPixels(columns, 1, SDL_PIXELFORMAT_RGB888, FRow.data(), width * 4, Target->format->format,
+                              target, Target->pitch);
+        }
     }
-    Redraw();
+    if (SDL_MUSTLOCK(Target)) SDL_UnlockSurface(Target);
 }
 
 void TFormWindow::Redraw() {
-    SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
-    SDL_RenderPresent(FRenderer);
+    Update(FForm->ClientRect());
 }

@@ -1,11 +1,15 @@
 #pragma once
-// One form in one SDL window: the back buffer goes into a streaming texture
-// (only the changed area is uploaded) that is shown Scale times larger with
-// sharp pixels. The window has the form's client size, is not resizable and,
-// where the window manager honours it, has no maximise box.
+// One form in one SDL window: the changed area of the back buffer is copied
+// into the window's surface, each pixel as a Scale x Scale block, and only
+// that area is sent to the X server. The window has the form's client size,
+// is not resizable and, where the window manager honours it, has no
+// maximise box.
 
 #include <SDL.h>
 #include <X11/Xlib.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "Forms.hpp"
 
@@ -24,16 +28,16 @@ public:
     Display* XDisplay() const;
 
     void UpdateTitle();
-    // Uploads Area of the back buffer (form coordinates) and shows the window.
+    // Shows Area of the back buffer (form coordinates).
     void Update(const TRect& Area);
-    // Shows the last uploaded picture again (the window was exposed).
+    // Shows the whole picture again (the window was exposed).
     void Redraw();
     // The display went away: SDL would wait forever for its answers, so the
     // window is left as it is.
     void Abandon() { FAbandoned = true; }
 
 private:
-    void CreateTexture();
+    void CopyScaled(const TRect& Area, SDL_Surface* Surface);
     void ApplyBorderHints();
     TPoint Placement(const TFormWindow* Owner) const;
 
@@ -42,7 +46,7 @@ private:
     int FWidth;
     int FHeight;
     SDL_Window* FWindow = nullptr;
-    SDL_Renderer* FRenderer = nullptr;
-    SDL_Texture* FTexture = nullptr;
+    // One scaled row of the back buffer on its way to the surface.
+    std::vector<std::uint32_t> FRow;
     bool FAbandoned = false;
 };
