@@ -6,6 +6,8 @@
 //                                    second timer prints "tick", the button
 //                                    "pressed"
 //   desktop-probe mouse SCALE        prints the form's mouse events
+//   desktop-probe pressbox           prints them too, and a press on the
+//                                    form shows a message box ("returned")
 // Prints "closed" when its form has closed.
 
 #include <iostream>
@@ -70,8 +72,18 @@ void ReportMouse(TForm* Form) {
     };
 }
 
+void ShowMessageOnPress(TForm* Form) {
+    ReportMouse(Form);
+    Form->OnMouseDown = [report = Form->OnMouseDown](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                                      int Y) {
+        report(Sender, Button, Shift, X, Y);
+        ShowMessage("Pressed");
+        Say("returned");
+    };
+}
+
 int Usage() {
-    std::cerr << "usage: desktop-probe clipboard | message TEXT | mouse SCALE" << std::endl;
+    std::cerr << "usage: desktop-probe clipboard | message TEXT | mouse SCALE | pressbox" << std::endl;
     return 2;
 }
 
@@ -95,6 +107,7 @@ int main(int argc, char** argv) {
     if (mode == "clipboard") ServeClipboard();
     else if (mode == "message") ShowMessageFromATick(form, argv[2]);
     else if (mode == "mouse") ReportMouse(form);
+    else if (mode == "pressbox") ShowMessageOnPress(form);
     else return Usage();
     Application->Run();
     Say("closed");

@@ -61,4 +61,23 @@ TEST(DesktopMessageBox, ReturnsWhenClosedAndKeepsTheRestQuietMeanwhile) {
     }
 }
 
+// A box shown by a press: the release the box took is given to the pressed
+// form afterwards, so that it does not keep the mouse.
+TEST(DesktopMessageBox, APressThatShowedABoxIsReleasedAfterIt) {
+    SKIP_WITHOUT_DESKTOP();
+    TProbe probe({"pressbox"});
+    ASSERT_NE(probe.Window, 0u) << probe.Program.Errors();
+    probe.Tool({"xdotool", "mousemove", "--window", probe.Id(), "20", "20", "mousedown", "1"});
+    ASSERT_TRUE(probe.Program.WaitForOutput("down 20 20 left\n", 5000)) << probe.Program.Output();
+    const TWindowId window = FindWindow(probe.X.Name(), "^desktop-probe$");
+    ASSERT_NE(window, 0u);
+    probe.Tool({"xdotool", "mouseup", "1"});
+    TBox box{window, CaptureWindow(probe.X.Name(), window)};
+    probe.Tool(box.ClickOk());
+    ASSERT_TRUE(probe.Program.WaitForOutput("returned\nup ", 5000)) << probe.Program.Output();
+    probe.Tool({"xdotool", "mousemove", "--window", probe.Id(), "30", "40"});
+    ASSERT_TRUE(probe.Program.WaitForOutput("move 30 40\n", 5000)) << probe.Program.Output();
+    EXPECT_TRUE(probe.CloseAndWait()) << probe.Program.Errors();
+}
+
 }  // namespace

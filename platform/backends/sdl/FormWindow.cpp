@@ -76,6 +76,12 @@ TPoint TFormWindow::Placement(const TFormWindow* Owner) const {
     return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
 }
 
+TPoint TFormWindow::ScreenOrigin() const {
+    TPoint origin;
+    SDL_GetWindowPosition(FWindow, &origin.X, &origin.Y);
+    return origin;
+}
+
 Display* TFormWindow::XDisplay() const {
     SDL_SysWMinfo info;
     return X11Info(FWindow, info) ? info.info.x11.display : nullptr;

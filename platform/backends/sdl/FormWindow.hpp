@@ -24,6 +24,8 @@ public:
     TCustomForm* Form() const { return FForm; }
     Uint32 Id() const { return SDL_GetWindowID(FWindow); }
     int Scale() const { return FScale; }
+    // The top-left corner of the window on the screen.
+    TPoint ScreenOrigin() const;
     // The X connection SDL uses.
     Display* XDisplay() const;
 

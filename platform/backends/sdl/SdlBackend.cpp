@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <iostream>
 #include <utility>
@@ -238,6 +239,10 @@ void TSdlBackend::ShowMessage(const String& Text) {
     }
     TMessageBox box(program_invocation_short_name, Text);
     TCustomForm* outer = std::exchange(FModal, &box);
+    // The box has mouse buttons of its own; a press on another window made
+    // before it is finished after it.
+    const TShiftState buttons = std::exchange(FButtons, {});
+    TCustomForm* pressed = std::exchange(FPressed, nullptr);
     box.Show();
     while (box.Visible() && !FQuit) {
         PaintShownForms();
@@ -250,6 +255,8 @@ void TSdlBackend::ShowMessage(const String& Text) {
         }
     }
     FModal = outer;
+    FButtons = buttons;
+    FPressed = pressed;
     ReleaseButtonsHeldAcrossBox();
 }
 
@@ -264,15 +271,16 @@ void TSdlBackend::PaintShownForms() {
 // A press made before the box whose release went to the box: the pressed
 // control gets its release where the pointer is now.
 void TSdlBackend::ReleaseButtonsHeldAcrossBox() {
-    TFormWindow* window = WindowOf(FPressed);
-    if (!window) return;
-    int x = 0, y = 0;
-    const Uint32 state = SDL_GetMouseState(&x, &y);
+    TPoint pointer;
+    const Uint32 state = SDL_GetGlobalMouseState(&pointer.X, &pointer.Y);
+    const TFormWindow* window = WindowOf(FPressed);
     for (const TMouseButton button : kButtons) {
         const TShiftStateItem held = sdlinput::HeldState(button);
         if (!FButtons.Contains(held) || (state & SdlMask(held))) continue;
         FButtons.Exclude(held);
-        TInputEvent event = MouseEvent(K::MouseUp, *window, x, y);
+        if (!window) continue;
+        const TPoint origin = window->ScreenOrigin();
+        TInputEvent event = MouseEvent(K::MouseUp, *window, pointer.X - origin.X, pointer.Y - origin.Y);
         event.Button = button;
         FPending.push_back(event);
     }
