@@ -28,27 +28,24 @@ TEST(DesktopMouse, ThePressedFormFollowsTheMouseOutsideTheWindowUntilTheRelease)
     TProbe probe({"mouse", "2"});
     ASSERT_NE(probe.Window, 0u) << probe.Program.Errors();
     const TPoint origin = Origin(probe);
-    auto screen = [&](int X, int Y) {
-        return std::vector<std::string>{std::to_string(origin.X + X), std::to_string(origin.Y + Y)};
-    };
+    // Screen coordinates: xdotool takes no negative ones relative to a window.
     auto move = [&](int X, int Y) {
-        std::vector<std::string> argv{"xdotool", "mousemove"};
-        for (const auto& c : screen(X, Y)) argv.push_back(c);
-        probe.Tool(argv);
+        probe.Tool({"xdotool", "mousemove", std::to_string(origin.X + X), std::to_string(origin.Y + Y)});
+    };
+    // Each step waits for its line: moves that queue up are merged.
+    auto expect = [&](const std::string& Line) {
+        EXPECT_TRUE(probe.Program.WaitForOutput(Line + "\n", 5000)) << "no '" << Line << "' in\n"
+                                                                    << probe.Program.Output();
     };
     move(21, 21);
     probe.Tool({"xdotool", "mousedown", "1"});
-    move(-5, -3);    // left of and above the window: form pixel (-3, -2)
+    expect("down 10 10 left");
+    move(-5, -3);  // left of and above the window
+    expect("move -3 -2 left");
     move(600, 401);  // beyond the right and bottom edges
+    expect("move 300 200 left");
     probe.Tool({"xdotool", "mouseup", "1"});
-    ASSERT_TRUE(probe.Program.WaitForOutput("up 300 200", 5000)) << probe.Program.Output();
-    const std::string out = probe.Program.Output();
-    const std::size_t down = out.find("down 10 10 left\n");
-    const std::size_t left = out.find("move -3 -2 left\n");
-    const std::size_t right = out.find("move 300 200 left\n");
-    const std::size_t up = out.find("up 300 200\n");
-    EXPECT_NE(down, std::string::npos) << out;
-    EXPECT_TRUE(down < left && left < right && right < up) << out;
+    expect("up 300 200");
     EXPECT_TRUE(probe.CloseAndWait()) << probe.Program.Errors();
 }
 

@@ -211,7 +211,16 @@ void TSdlBackend::ButtonEvent(const SDL_MouseButtonEvent& Event, std::vector<TIn
 }
 
 void TSdlBackend::MotionEvent(const SDL_MouseMotionEvent& Event, std::vector<TInputEvent>& Out) {
-    if (TFormWindow* window = InputWindow(Event.windowID)) Out.push_back(MouseEvent(K::MouseMove, *window, Event.x, Event.y));
+    TFormWindow* window = InputWindow(Event.windowID);
+    if (!window) return;
+    const TInputEvent event = MouseEvent(K::MouseMove, *window, Event.x, Event.y);
+    // Of moves that queued up only the last counts: a drag repaints once
+    // per batch, not once per pixel.
+    if (!Out.empty() && Out.back().Kind == K::MouseMove && Out.back().Form == event.Form &&
+        Out.back().Shift == event.Shift)
+        Out.back() = event;
+    else
+        Out.push_back(event);
 }
 
 void TSdlBackend::KeyEvent(const SDL_KeyboardEvent& Event, std::vector<TInputEvent>& Out) {
