@@ -382,23 +382,6 @@ TPoint TqxSevenSegDisplay::PixelOf(int Position, long double PercentX, long doub
     return {x, y};
 }
 
-namespace {
-
-// Word properties: a resource value outside 0..65535 is an error rather
-// than a silent wrap into a huge digit count or size.
-auto WordGetter(std::uint16_t (TqxSevenSegDisplay::*Get)() const) {
-    return [Get](TqxSevenSegDisplay* Display) -> std::int64_t { return (Display->*Get)(); };
-}
-
-auto WordSetter(void (TqxSevenSegDisplay::*Set)(std::uint16_t)) {
-    return [Set](TqxSevenSegDisplay* Display, std::int64_t Value) {
-        if (Value < 0 || Value > 65535) throw streaming::EPropertyError("expected a number from 0 to 65535");
-        (Display->*Set)(static_cast<std::uint16_t>(Value));
-    };
-}
-
-}  // namespace
-
 void Register() {
     using D = TqxSevenSegDisplay;
     streaming::TRegistrar<D>("TqxSevenSegDisplay", "TGraphicControl")
@@ -409,9 +392,9 @@ void Register() {
         .Color("SegmentOffColor", &D::SegmentOffColor, &D::SetSegmentOffColor)
         .Color("SegmentBorderColor", &D::SegmentBorderColor, &D::SetSegmentBorderColor)
         .Boolean("AutoSize", &D::AutoSize, &D::SetAutoSize)
-        .Integer("DigitCount", WordGetter(&D::DigitCount), WordSetter(&D::SetDigitCount))
-        .Integer("DigitWidth", WordGetter(&D::DigitWidth), WordSetter(&D::SetDigitWidth))
-        .Integer("DigitHeight", WordGetter(&D::DigitHeight), WordSetter(&D::SetDigitHeight))
+        .Integer("DigitCount", &D::DigitCount, &D::SetDigitCount)
+        .Integer("DigitWidth", &D::DigitWidth, &D::SetDigitWidth)
+        .Integer("DigitHeight", &D::DigitHeight, &D::SetDigitHeight)
         .Integer("DisplayWidth", &D::DisplayWidth, &D::SetDisplayWidth)
         .Boolean("FillWithZero", &D::FillWithZero, &D::SetFillWithZero)
         .Enum("DecimalPoint", &D::DecimalPoint, &D::SetDecimalPoint, {"dpLeft", "dpRight"})

@@ -150,6 +150,14 @@ std::int64_t IntegerOf(const TValue& Value) {
     return Value.Integer;
 }
 
+std::int64_t IntegerIn(const TValue& Value, std::int64_t Min, std::int64_t Max) {
+    const std::int64_t value = IntegerOf(Value);
+    if (value < Min || value > Max)
+        throw EPropertyError("expected a number from " + std::to_string(Min) + " to " + std::to_string(Max) +
+                             ", found " + std::to_string(value));
+    return value;
+}
+
 bool BooleanOf(const TValue& Value) {
     if (Value.Kind == TValue::TKind::Ident) {
         if (SameText(Value.Text, "True")) return true;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -92,6 +93,8 @@ namespace detail {
 String ExpectedKind(TPropKind Kind);
 [[noreturn]] void WrongKind(TPropKind Kind);
 std::int64_t IntegerOf(const TValue& Value);
+// An integer within Min..Max ("expected a number from Min to Max" otherwise).
+std::int64_t IntegerIn(const TValue& Value, std::int64_t Min, std::int64_t Max);
 bool BooleanOf(const TValue& Value);
 const String& StringOf(const TValue& Value);
 TColor ColorOf(const TValue& Value);
@@ -129,8 +132,11 @@ public:
         return Add(Name, TPropKind::Integer,
                    [Get](TObject* o) { return TValue::OfInteger(static_cast<std::int64_t>(std::invoke(Get, detail::As<C>(o)))); },
                    [Set](TObject* o, const TValue& v) {
+                       // Values that the property's type cannot hold are refused, not wrapped.
                        using V = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
-                       std::invoke(Set, detail::As<C>(o), static_cast<V>(detail::IntegerOf(v)));
+                       const std::int64_t value = detail::IntegerIn(v, std::numeric_limits<V>::min(),
+                                                                    std::numeric_limits<V>::max());
+                       std::invoke(Set, detail::As<C>(o), static_cast<V>(value));
                    });
     }
 

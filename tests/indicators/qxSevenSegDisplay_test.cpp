@@ -476,7 +476,7 @@ TEST(SevenSegResource, AWordOutOfRangeIsAnErrorWithItsLine) {
         streaming::ReadComponentRes(text, "digits.dfm", &form);
         ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "digits.dfm:3: DigitCount: expected a number from 0 to 65535");
+        EXPECT_EQ(e.Message(), "digits.dfm:3: DigitCount: expected a number from 0 to 65535, found -1");
     }
     EXPECT_EQ(form.ComponentCount(), 0);
 }

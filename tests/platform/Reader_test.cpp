@@ -328,6 +328,7 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
         {withLine6("Lens.Zoom = True"), "test.dfm:6: Lens.Zoom: expected an integer, found True"},
         {withLine6("Mood = vtStereo"), "test.dfm:6: Mood: expected one of mdCalm, mdBusy, mdWild, found vtStereo"},
         {withLine6("Level = -1"), "test.dfm:6: Level: Level must not be negative"},
+        {withLine6("Level = 2147483648"), "test.dfm:6: Level: expected a number from -2147483648 to 2147483647, found 2147483648"},
         {withLine6("Level = 1.5"), "test.dfm:6: floating-point values are not supported"},
         {withLine6("Level = 2 3"), "test.dfm:6: expected the end of the line after the value of Level, found 3"},
         {withLine6("Text = 'a' +\n      'b' 3"), "test.dfm:7: expected the end of the line after the value of Text, found 3"},
