@@ -46,7 +46,7 @@ void Put32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
 
 // A BMP file around the given pixel data, with header fields the tests vary;
 // colour masks follow a 40-byte header or sit at the same place inside a larger one.
-struct TBmpSpec {
+struct TBmpLayout {
     std::int32_t Width = 2;
     std::int32_t Height = 2;
     std::uint16_t Bits = 24;
@@ -56,21 +56,21 @@ struct TBmpSpec {
     TBytes Pixels = {};
 };
 
-TBytes MakeBmp(const TBmpSpec& Spec) {
+TBytes MakeBmp(const TBmpLayout& Layout) {
     const std::size_t offset =
-        std::max<std::size_t>(54, 14 + Spec.InfoSize + (Spec.InfoSize == 40 ? 4 * Spec.Masks.size() : 0));
+        std::max<std::size_t>(54, 14 + Layout.InfoSize + (Layout.InfoSize == 40 ? 4 * Layout.Masks.size() : 0));
     TBytes bytes(offset, 0);
     bytes[0] = 'B';
     bytes[1] = 'M';
     Put32(bytes, 10, static_cast<std::uint32_t>(offset));
-    Put32(bytes, 14, Spec.InfoSize);
-    Put32(bytes, 18, static_cast<std::uint32_t>(Spec.Width));
-    Put32(bytes, 22, static_cast<std::uint32_t>(Spec.Height));
+    Put32(bytes, 14, Layout.InfoSize);
+    Put32(bytes, 18, static_cast<std::uint32_t>(Layout.Width));
+    Put32(bytes, 22, static_cast<std::uint32_t>(Layout.Height));
     bytes[26] = 1;
-    bytes[28] = static_cast<std::uint8_t>(Spec.Bits);
-    Put32(bytes, 30, Spec.Compression);
-    for (std::size_t i = 0; i < Spec.Masks.size(); ++i) Put32(bytes, 14 + 40 + 4 * i, Spec.Masks[i]);
-    bytes.insert(bytes.end(), Spec.Pixels.begin(), Spec.Pixels.end());
+    bytes[28] = static_cast<std::uint8_t>(Layout.Bits);
+    Put32(bytes, 30, Layout.Compression);
+    for (std::size_t i = 0; i < Layout.Masks.size(); ++i) Put32(bytes, 14 + 40 + 4 * i, Layout.Masks[i]);
+    bytes.insert(bytes.end(), Layout.Pixels.begin(), Layout.Pixels.end());
     Put32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
     return bytes;
 }
@@ -140,15 +140,15 @@ TEST(BitmapFiles, LoadsTopDownAndThirtyTwoBitFiles) {
     const TBytes topDown24 = {0, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0};
     const TBytes topDown32 = {0, 0, 0xFF, 9, 0, 0xFF, 0, 9, 0xFF, 0, 0, 9, 0xFF, 0xFF, 0xFF, 9};
     const std::vector<std::uint32_t> masks = {0x00FF0000, 0x0000FF00, 0x000000FF};
-    const TBmpSpec specs[] = {
+    const TBmpLayout layouts[] = {
         {.Pixels = bottomUp24},
         {.Height = -2, .Pixels = topDown24},
         {.Height = -2, .Bits = 32, .Pixels = topDown32},
         {.Height = -2, .Bits = 32, .Compression = 3, .Masks = masks, .Pixels = topDown32},
         {.Height = -2, .Bits = 32, .Compression = 3, .InfoSize = 124, .Masks = masks, .Pixels = topDown32},
     };
-    for (const TBmpSpec& spec : specs) {
-        WriteFile(TempPath("variant.bmp"), MakeBmp(spec));
+    for (const TBmpLayout& layout : layouts) {
+        WriteFile(TempPath("variant.bmp"), MakeBmp(layout));
         TBitmap bitmap;
         bitmap.LoadFromFile(TempPath("variant.bmp"));
         ASSERT_EQ(bitmap.Width(), 2);
