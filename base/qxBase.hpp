@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Controls.hpp"
-#include "ExtCtrls.hpp"
-#include "Graphics.hpp"
+#include "platform/Controls.hpp"
+#include "platform/ExtCtrls.hpp"
+#include "platform/Graphics.hpp"
 
 namespace qxBase {
 
@@ -92,7 +92,7 @@ private:
 
 }  // namespace qxBase
 
-#include "streaming/Registry.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace qxBase {
 

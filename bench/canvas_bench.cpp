@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 

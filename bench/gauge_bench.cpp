@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "Forms.hpp"
-#include "backends/Headless.hpp"
 #include "demo/frmMain.hpp"
 #include "meters/qxGauge.hpp"
 #include "package/qxGlowpanelReg.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/Headless.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Forms.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
+#include "platform/Forms.hpp"
 
 namespace {
 

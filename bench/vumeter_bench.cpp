@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Forms.hpp"
 #include "meters/qxVumeter.hpp"
+#include "platform/Forms.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "demo/frmMainResource.hpp"
 #include "demo/uMisc.hpp"
-#include "System.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/System.hpp"
+#include "platform/streaming/Registry.hpp"
 
 bool RandomGenRunning = false;
 TfmMain* fmMain = nullptr;

@@ -2,13 +2,13 @@
 // The demo's main form: six pages of controls, the random generator's
 // button and timer, and the composite LED that blinks at every tick.
 
-#include "ComCtrls.hpp"
-#include "ExtCtrls.hpp"
-#include "Forms.hpp"
-#include "StdCtrls.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "meters/qxGauge.hpp"
 #include "meters/qxVumeter.hpp"
+#include "platform/ComCtrls.hpp"
+#include "platform/ExtCtrls.hpp"
+#include "platform/Forms.hpp"
+#include "platform/StdCtrls.hpp"
 
 // True exactly while the generator's timer runs.
 extern bool RandomGenRunning;

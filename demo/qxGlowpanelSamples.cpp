@@ -1,9 +1,9 @@
 // The demo program: every control of the library on one form.
 
-#include "Forms.hpp"
-#include "backends/Runner.hpp"
 #include "demo/frmMain.hpp"
 #include "package/qxGlowpanelReg.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/Runner.hpp"
 
 int main(int argc, char** argv) {
     RegisterGlowpanelClasses();

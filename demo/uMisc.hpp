@@ -1,5 +1,5 @@
 #pragma once
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 // IfTrue when Condition holds, otherwise IfFalse.
 String IfThenElseStr(bool Condition, const String& IfTrue, const String& IfFalse);

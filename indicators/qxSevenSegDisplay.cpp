@@ -4,9 +4,9 @@
 #include <array>
 #include <iterator>
 
-#include "Math.hpp"
-#include "SysUtils.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/Math.hpp"
+#include "platform/SysUtils.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace qxSevenSegDisplay {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 namespace qxSevenSegDisplay {
 

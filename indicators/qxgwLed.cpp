@@ -1,6 +1,6 @@
 #include "indicators/qxgwLed.hpp"
 
-#include "Math.hpp"
+#include "platform/Math.hpp"
 
 namespace qxgwLed {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Controls.hpp"
 #include "base/qxBase.hpp"
+#include "platform/Controls.hpp"
 
 namespace qxgwLed {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "Math.hpp"
 #include "base/qxBase.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/Math.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace qxGauge {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 namespace qxGauge {
 

@@ -4,9 +4,9 @@
 #include <climits>
 #include <utility>
 
-#include "Math.hpp"
 #include "base/qxBase.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/Math.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace qxVumeter {
 

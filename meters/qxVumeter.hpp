@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 namespace qxVumeter {
 

@@ -1,12 +1,12 @@
 #include "package/qxGlowpanelReg.hpp"
 
-#include "ComCtrls.hpp"
-#include "StdCtrls.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "meters/qxGauge.hpp"
 #include "meters/qxVumeter.hpp"
-#include "streaming/StandardClasses.hpp"
+#include "platform/ComCtrls.hpp"
+#include "platform/StdCtrls.hpp"
+#include "platform/streaming/StandardClasses.hpp"
 
 void RegisterGlowpanelClasses() {
     static const bool registered = [] {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 constexpr std::uint32_t kWhitePixel = 0xFFFFFF;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 

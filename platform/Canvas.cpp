@@ -5,11 +5,11 @@
 #include <limits>
 #include <vector>
 
-#include "Graphics.hpp"
-#include "raster/Blits.hpp"
-#include "raster/Lines.hpp"
-#include "raster/Polygons.hpp"
-#include "raster/Shapes.hpp"
+#include "platform/Graphics.hpp"
+#include "platform/raster/Blits.hpp"
+#include "platform/raster/Lines.hpp"
+#include "platform/raster/Polygons.hpp"
+#include "platform/raster/Shapes.hpp"
 
 using raster::Coord;
 

@@ -1,10 +1,10 @@
 // Text on a TCanvas: the cell is measured and rendered by text/, the canvas
 // fills the cell with a solid brush and blends the glyph coverage.
 
-#include "Graphics.hpp"
-#include "raster/Blits.hpp"
-#include "raster/Spans.hpp"
-#include "text/Text.hpp"
+#include "platform/Graphics.hpp"
+#include "platform/raster/Blits.hpp"
+#include "platform/raster/Spans.hpp"
+#include "platform/text/Text.hpp"
 
 void TCanvas::TextOut(int X, int Y, const String& Text) {
     const raster::Device device = raster::DeviceOf(*this);

@@ -1,8 +1,8 @@
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 #include <algorithm>
 
-#include "SysUtils.hpp"
+#include "platform/SysUtils.hpp"
 
 void TPersistent::Assign(TPersistent* Source) {
     const String from = Source ? Source->ClassName() : String("nil");

@@ -1,6 +1,6 @@
-#include "Clipbrd.hpp"
+#include "platform/Clipbrd.hpp"
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 void TClipboard::Assign(TPersistent* Source) {
     auto* bitmap = dynamic_cast<TBitmap*>(Source);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 class TClipboard : public TPersistent {
 public:

@@ -2,7 +2,7 @@
 #include <array>
 #include <utility>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 

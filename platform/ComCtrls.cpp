@@ -1,14 +1,14 @@
-#include "ComCtrls.hpp"
+#include "platform/ComCtrls.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#include "Forms.hpp"
-#include "SysUtils.hpp"
-#include "WidgetLook.hpp"
-#include "streaming/Registry.hpp"
-#include "text/Text.hpp"
+#include "platform/Forms.hpp"
+#include "platform/SysUtils.hpp"
+#include "platform/WidgetLook.hpp"
+#include "platform/streaming/Registry.hpp"
+#include "platform/text/Text.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 class TPageControl;
 

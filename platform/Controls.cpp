@@ -1,8 +1,8 @@
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 #include <algorithm>
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 namespace {
 

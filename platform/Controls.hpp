@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "Classes.hpp"
-#include "Graphics.hpp"
+#include "platform/Classes.hpp"
+#include "platform/Graphics.hpp"
 
 class TWinControl;
 class TCustomForm;

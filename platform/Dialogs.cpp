@@ -1,8 +1,8 @@
-#include "Dialogs.hpp"
+#include "platform/Dialogs.hpp"
 
 #include <cstdio>
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 void ShowMessage(const String& Text) {
     if (Application->Backend()) {

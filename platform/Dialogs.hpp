@@ -1,5 +1,5 @@
 #pragma once
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 // Shows Text in a modal box with an OK button (headless: prints
 // "message TEXT") and returns when it is closed.

@@ -1,6 +1,6 @@
-#include "ExtCtrls.hpp"
+#include "platform/ExtCtrls.hpp"
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     Application->TimerChanged(this);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 enum class TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 

@@ -1,10 +1,10 @@
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "ExtCtrls.hpp"
-#include "streaming/Reader.hpp"
+#include "platform/ExtCtrls.hpp"
+#include "platform/streaming/Reader.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "Controls.hpp"
-#include "streaming/Reader.hpp"
+#include "platform/Controls.hpp"
+#include "platform/streaming/Reader.hpp"
 
 class TBackend;
 class TTimer;

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 // ---- geometry ----------------------------------------------------------------
 

@@ -1,5 +1,5 @@
-#include "Graphics.hpp"
-#include "Math.hpp"
+#include "platform/Graphics.hpp"
+#include "platform/Math.hpp"
 
 void TGraphicsObject::Changed() {
     if (OnChange) OnChange(this);

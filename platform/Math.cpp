@@ -1,4 +1,4 @@
-#include "Math.hpp"
+#include "platform/Math.hpp"
 
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 using Extended = long double;
 

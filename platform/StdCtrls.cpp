@@ -1,11 +1,11 @@
-#include "StdCtrls.hpp"
+#include "platform/StdCtrls.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "WidgetLook.hpp"
-#include "streaming/Registry.hpp"
-#include "text/Text.hpp"
+#include "platform/WidgetLook.hpp"
+#include "platform/streaming/Registry.hpp"
+#include "platform/text/Text.hpp"
 
 namespace {
 

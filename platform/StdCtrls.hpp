@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 

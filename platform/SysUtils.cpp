@@ -1,4 +1,4 @@
-#include "SysUtils.hpp"
+#include "platform/SysUtils.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 String IntToStr(std::int64_t Value);
 

@@ -1,4 +1,4 @@
-#include "System.hpp"
+#include "platform/System.hpp"
 
 std::uint32_t RandSeed = 0;
 

@@ -1,4 +1,4 @@
-#include "WidgetLook.hpp"
+#include "platform/WidgetLook.hpp"
 
 namespace look {
 

@@ -2,7 +2,7 @@
 // Drawing pieces shared by the standard widgets: the classic 3D edges, the
 // dotted focus mark and captions that look etched while disabled.
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace look {
 

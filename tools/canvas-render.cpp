@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 

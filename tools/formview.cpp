@@ -7,9 +7,9 @@
 #include <sstream>
 #include <vector>
 
-#include "Forms.hpp"
-#include "backends/Runner.hpp"
 #include "package/qxGlowpanelReg.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/Runner.hpp"
 
 namespace {
 

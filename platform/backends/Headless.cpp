@@ -1,12 +1,12 @@
-#include "Headless.hpp"
+#include "platform/backends/Headless.hpp"
 
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "ComCtrls.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/ComCtrls.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 class TScriptError : public Exception {
 public:

@@ -1,13 +1,13 @@
-#include "Runner.hpp"
+#include "platform/backends/Runner.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
-#include "Forms.hpp"
-#include "backends/Headless.hpp"
-#include "backends/Window.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/Headless.hpp"
+#include "platform/backends/Window.hpp"
 
 namespace {
 

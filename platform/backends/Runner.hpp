@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 struct TProgram {
     String Name;              // for messages ("qxGlowpanelSamples")

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 // Opens a connection to the desktop; on failure returns none and says why.
 std::unique_ptr<TBackend> OpenWindowBackend(int Scale, String& Why);

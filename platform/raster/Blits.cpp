@@ -1,4 +1,4 @@
-#include "raster/Blits.hpp"
+#include "platform/raster/Blits.hpp"
 
 #include <algorithm>
 #include <vector>

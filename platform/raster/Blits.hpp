@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "raster/Device.hpp"
-#include "raster/Rop.hpp"
+#include "platform/raster/Device.hpp"
+#include "platform/raster/Rop.hpp"
 
 namespace raster {
 

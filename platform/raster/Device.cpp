@@ -1,4 +1,4 @@
-#include "raster/Device.hpp"
+#include "platform/raster/Device.hpp"
 
 #include <algorithm>
 

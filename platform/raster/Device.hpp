@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace raster {
 

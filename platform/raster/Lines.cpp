@@ -1,4 +1,4 @@
-#include "raster/Lines.hpp"
+#include "platform/raster/Lines.hpp"
 
 #include <algorithm>
 

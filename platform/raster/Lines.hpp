@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "raster/Pens.hpp"
+#include "platform/raster/Pens.hpp"
 
 namespace raster {
 

@@ -1,8 +1,8 @@
-#include "raster/Pens.hpp"
+#include "platform/raster/Pens.hpp"
 
 #include <algorithm>
 
-#include "raster/Shapes.hpp"
+#include "platform/raster/Shapes.hpp"
 
 namespace raster {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "raster/Spans.hpp"
+#include "platform/raster/Spans.hpp"
 
 namespace raster {
 

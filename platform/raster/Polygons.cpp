@@ -1,4 +1,4 @@
-#include "raster/Polygons.hpp"
+#include "platform/raster/Polygons.hpp"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "raster/Lines.hpp"
-#include "raster/Shapes.hpp"
+#include "platform/raster/Lines.hpp"
+#include "platform/raster/Shapes.hpp"
 
 namespace raster {
 

@@ -1,4 +1,4 @@
-#include "raster/Rop.hpp"
+#include "platform/raster/Rop.hpp"
 
 #include <algorithm>
 #include <array>

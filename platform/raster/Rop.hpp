@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace raster {
 

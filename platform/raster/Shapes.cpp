@@ -1,4 +1,4 @@
-#include "raster/Shapes.hpp"
+#include "platform/raster/Shapes.hpp"
 
 #include <algorithm>
 #include <cmath>

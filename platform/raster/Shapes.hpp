@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "raster/Pens.hpp"
+#include "platform/raster/Pens.hpp"
 
 namespace raster {
 

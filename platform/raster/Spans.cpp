@@ -1,4 +1,4 @@
-#include "raster/Spans.hpp"
+#include "platform/raster/Spans.hpp"
 
 #include <algorithm>
 

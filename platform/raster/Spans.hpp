@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "raster/Device.hpp"
-#include "raster/Rop.hpp"
+#include "platform/raster/Device.hpp"
+#include "platform/raster/Rop.hpp"
 
 namespace raster {
 

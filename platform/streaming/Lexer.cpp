@@ -1,4 +1,4 @@
-#include "Lexer.hpp"
+#include "platform/streaming/Lexer.hpp"
 
 #include <cctype>
 #include <cstring>

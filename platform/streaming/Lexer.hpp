@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Registry.hpp"
-#include "SysUtils.hpp"
+#include "platform/SysUtils.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace streaming {
 

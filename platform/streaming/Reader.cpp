@@ -1,12 +1,12 @@
-#include "Reader.hpp"
+#include "platform/streaming/Reader.hpp"
 
 #include <fstream>
 #include <sstream>
 
-#include "Controls.hpp"
-#include "Lexer.hpp"
-#include "Registry.hpp"
-#include "StandardClasses.hpp"
+#include "platform/Controls.hpp"
+#include "platform/streaming/Lexer.hpp"
+#include "platform/streaming/Registry.hpp"
+#include "platform/streaming/StandardClasses.hpp"
 
 namespace streaming {
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 namespace streaming {
 

@@ -1,6 +1,6 @@
-#include "Registry.hpp"
+#include "platform/streaming/Registry.hpp"
 
-#include "Lexer.hpp"
+#include "platform/streaming/Lexer.hpp"
 
 namespace streaming {
 

@@ -14,8 +14,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Classes.hpp"
-#include "Graphics.hpp"
+#include "platform/Classes.hpp"
+#include "platform/Graphics.hpp"
 
 namespace streaming {
 

@@ -1,9 +1,9 @@
-#include "StandardClasses.hpp"
+#include "platform/streaming/StandardClasses.hpp"
 
-#include "Controls.hpp"
-#include "ExtCtrls.hpp"
-#include "Forms.hpp"
-#include "Registry.hpp"
+#include "platform/Controls.hpp"
+#include "platform/ExtCtrls.hpp"
+#include "platform/Forms.hpp"
+#include "platform/streaming/Registry.hpp"
 
 namespace streaming {
 

@@ -1,4 +1,4 @@
-#include "text/Faces.hpp"
+#include "platform/text/Faces.hpp"
 
 #include FT_DRIVER_H
 #include FT_MODULE_H

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 namespace text {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "SysUtils.hpp"
-#include "text/Text.hpp"
+#include "platform/SysUtils.hpp"
+#include "platform/text/Text.hpp"
 
 namespace text {
 namespace {

@@ -1,9 +1,9 @@
-#include "text/Text.hpp"
+#include "platform/text/Text.hpp"
 
 #include <algorithm>
 #include <climits>
 
-#include "text/Faces.hpp"
+#include "platform/text/Faces.hpp"
 
 namespace text {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 namespace text {
 

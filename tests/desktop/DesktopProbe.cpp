@@ -12,13 +12,13 @@
 
 #include <iostream>
 
-#include "Clipbrd.hpp"
-#include "Dialogs.hpp"
-#include "ExtCtrls.hpp"
-#include "Forms.hpp"
-#include "StdCtrls.hpp"
-#include "backends/Window.hpp"
 #include "desktop/KnownPicture.hpp"
+#include "platform/Clipbrd.hpp"
+#include "platform/Dialogs.hpp"
+#include "platform/ExtCtrls.hpp"
+#include "platform/Forms.hpp"
+#include "platform/StdCtrls.hpp"
+#include "platform/backends/Window.hpp"
 
 namespace {
 

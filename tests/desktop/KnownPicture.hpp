@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 inline std::unique_ptr<TBitmap> KnownPicture() {
     auto bitmap = std::make_unique<TBitmap>();

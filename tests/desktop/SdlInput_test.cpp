@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backends/sdl/SdlInput.hpp"
+#include "platform/backends/sdl/SdlInput.hpp"
 
 namespace {
 

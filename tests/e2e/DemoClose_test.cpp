@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "Forms.hpp"
-#include "backends/Headless.hpp"
 #include "demo/frmMain.hpp"
 #include "package/qxGlowpanelReg.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/Headless.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
-#include "streaming/Reader.hpp"
+#include "platform/streaming/Reader.hpp"
 
 namespace {
 

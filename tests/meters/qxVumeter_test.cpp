@@ -9,8 +9,8 @@
 #include "TestSupport.hpp"
 #include "base/qxBase.hpp"
 #include "package/qxGlowpanelReg.hpp"
-#include "streaming/Reader.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/streaming/Reader.hpp"
+#include "platform/streaming/Registry.hpp"
 
 using namespace qxVumeter;
 using qxBase::DarkColor;

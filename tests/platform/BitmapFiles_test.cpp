@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "Graphics.hpp"
 #include "TestSupport.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Graphics.hpp"
 #include "TestSupport.hpp"
+#include "platform/Graphics.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "ComCtrls.hpp"
-#include "Forms.hpp"
-#include "StdCtrls.hpp"
-#include "streaming/Reader.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/ComCtrls.hpp"
+#include "platform/Forms.hpp"
+#include "platform/StdCtrls.hpp"
+#include "platform/streaming/Reader.hpp"
+#include "platform/streaming/Registry.hpp"
 #include "tests/platform/WidgetTest.hpp"
 #include "tests/support/TestSupport.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Controls.hpp"
-#include "Forms.hpp"
 #include "TestSupport.hpp"
+#include "platform/Controls.hpp"
+#include "platform/Forms.hpp"
 
 namespace {
 

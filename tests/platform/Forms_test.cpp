@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Dialogs.hpp"
-#include "ExtCtrls.hpp"
-#include "Forms.hpp"
 #include "TestSupport.hpp"
-#include "backends/Headless.hpp"
-#include "streaming/StandardClasses.hpp"
+#include "platform/Dialogs.hpp"
+#include "platform/ExtCtrls.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/Headless.hpp"
+#include "platform/streaming/StandardClasses.hpp"
 
 namespace {
 

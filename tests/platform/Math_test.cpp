@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Math.hpp"
+#include "platform/Math.hpp"
 
 namespace {
 constexpr Extended TwoTo63 = 9223372036854775808.0L;

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "Graphics.hpp"
-#include "raster/Polygons.hpp"
-#include "raster/Shapes.hpp"
+#include "platform/Graphics.hpp"
+#include "platform/raster/Polygons.hpp"
+#include "platform/raster/Shapes.hpp"
 
 namespace {
 

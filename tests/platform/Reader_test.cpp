@@ -3,9 +3,9 @@
 #include <fstream>
 #include <memory>
 
-#include "Forms.hpp"
-#include "streaming/Reader.hpp"
-#include "streaming/Registry.hpp"
+#include "platform/Forms.hpp"
+#include "platform/streaming/Reader.hpp"
+#include "platform/streaming/Registry.hpp"
 #include "tests/support/TestSupport.hpp"
 
 using namespace streaming;

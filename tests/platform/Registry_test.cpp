@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "streaming/Registry.hpp"
-#include "streaming/StandardClasses.hpp"
+#include "platform/streaming/Registry.hpp"
+#include "platform/streaming/StandardClasses.hpp"
 
 using namespace streaming;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Forms.hpp"
-#include "StdCtrls.hpp"
-#include "streaming/Reader.hpp"
+#include "platform/Forms.hpp"
+#include "platform/StdCtrls.hpp"
+#include "platform/streaming/Reader.hpp"
+#include "platform/text/Text.hpp"
 #include "tests/platform/WidgetTest.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "text/Text.hpp"
 
 namespace {
 

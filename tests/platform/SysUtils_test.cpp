@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "SysUtils.hpp"
+#include "platform/SysUtils.hpp"
 
 TEST(IntToStr, WritesDecimalWithSign) {
     EXPECT_EQ(IntToStr(0), "0");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "System.hpp"
+#include "platform/System.hpp"
 
 class RandomTest : public ::testing::Test {
 protected:

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <memory>
 
-#include "text/Faces.hpp"
 #include "TestSupport.hpp"
-#include "text/Text.hpp"
+#include "platform/text/Faces.hpp"
+#include "platform/text/Text.hpp"
 
 namespace {
 

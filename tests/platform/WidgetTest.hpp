@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ComCtrls.hpp"
-#include "Forms.hpp"
-#include "StdCtrls.hpp"
+#include "platform/ComCtrls.hpp"
+#include "platform/Forms.hpp"
+#include "platform/StdCtrls.hpp"
 
 class WidgetTest : public ::testing::Test {
 protected:

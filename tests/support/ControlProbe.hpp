@@ -1,7 +1,7 @@
 #pragma once
 // A shown form to put library controls on, and a way to count their paints.
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 // A control class T whose Paint calls are counted.
 template <class T>

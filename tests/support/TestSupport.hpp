@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Graphics.hpp"
+#include "platform/Graphics.hpp"
 
 // Colour names print as "clRed", other colours as 0xBBGGRR.
 std::string ColorName(TColor Color);

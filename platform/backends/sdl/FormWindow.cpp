@@ -1,4 +1,4 @@
-#include "FormWindow.hpp"
+#include "platform/backends/sdl/FormWindow.hpp"
 
 #include <SDL_syswm.h>
 

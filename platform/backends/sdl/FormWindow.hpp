@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 class TFormWindow {
 public:

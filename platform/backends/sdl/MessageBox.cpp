@@ -1,8 +1,8 @@
-#include "MessageBox.hpp"
+#include "platform/backends/sdl/MessageBox.hpp"
 
 #include <algorithm>
 
-#include "StdCtrls.hpp"
+#include "platform/StdCtrls.hpp"
 
 namespace {
 

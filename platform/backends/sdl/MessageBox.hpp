@@ -3,7 +3,7 @@
 // built from the platform's own widgets. OK has the focus, so Space or
 // Return presses it; pressing it closes the box.
 
-#include "Forms.hpp"
+#include "platform/Forms.hpp"
 
 class TMessageBox : public TForm {
 public:

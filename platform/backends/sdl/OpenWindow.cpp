@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "backends/Window.hpp"
-#include "backends/sdl/SdlBackend.hpp"
+#include "platform/backends/Window.hpp"
+#include "platform/backends/sdl/SdlBackend.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SdlBackend.hpp"
+#include "platform/backends/sdl/SdlBackend.hpp"
 
 #include <poll.h>
 
@@ -8,9 +8,9 @@
 #include <iostream>
 #include <utility>
 
-#include "backends/sdl/MessageBox.hpp"
-#include "backends/sdl/SdlInput.hpp"
-#include "backends/sdl/XConnection.hpp"
+#include "platform/backends/sdl/MessageBox.hpp"
+#include "platform/backends/sdl/SdlInput.hpp"
+#include "platform/backends/sdl/XConnection.hpp"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <memory>
 #include <vector>
 
-#include "Forms.hpp"
-#include "backends/sdl/FormWindow.hpp"
-#include "backends/sdl/SignalPipe.hpp"
-#include "backends/sdl/X11Clipboard.hpp"
+#include "platform/Forms.hpp"
+#include "platform/backends/sdl/FormWindow.hpp"
+#include "platform/backends/sdl/SignalPipe.hpp"
+#include "platform/backends/sdl/X11Clipboard.hpp"
 
 class TSdlBackend : public TBackend {
 public:

@@ -1,4 +1,4 @@
-#include "SdlInput.hpp"
+#include "platform/backends/sdl/SdlInput.hpp"
 
 namespace sdlinput {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "Controls.hpp"
+#include "platform/Controls.hpp"
 
 namespace sdlinput {
 

@@ -1,4 +1,4 @@
-#include "SignalPipe.hpp"
+#include "platform/backends/sdl/SignalPipe.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <iterator>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "X11Clipboard.hpp"
+#include "platform/backends/sdl/X11Clipboard.hpp"
 
 #include <X11/Xatom.h>
 #include <poll.h>
@@ -7,8 +7,8 @@
 #include <chrono>
 #include <iterator>
 
-#include "Graphics.hpp"
-#include "backends/sdl/XConnection.hpp"
+#include "platform/Graphics.hpp"
+#include "platform/backends/sdl/XConnection.hpp"
 
 namespace {
 

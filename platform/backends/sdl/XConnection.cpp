@@ -1,9 +1,9 @@
-#include "XConnection.hpp"
+#include "platform/backends/sdl/XConnection.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "Classes.hpp"
+#include "platform/Classes.hpp"
 
 namespace {
 
