@@ -2,6 +2,15 @@
 
 namespace qxBase {
 
+void TurnAtDesignTime(TControl& Control) {
+    const TComponentState state = Control.ComponentState();
+    if (!state.Contains(TComponentStateItem::csDesigning) || state.Contains(TComponentStateItem::csReading)) return;
+    const int oldWidth = Control.Width();
+    const int oldHeight = Control.Height();
+    Control.SetWidth(oldHeight);
+    Control.SetHeight(oldWidth);
+}
+
 TqxBasicShape::TqxBasicShape(TGraphicControl* AControl)
     : Control(AControl), FBitmap(std::make_unique<TBitmap>()) {
     ResizeBitmap(13, 13);
@@ -15,13 +24,6 @@ void TqxBasicShape::Redraw() {
     if (RepaintOwner && Control) Control->Repaint();
 }
 
-template <class T>
-void TqxBasicShape::Change(T& Field, T Value) {
-    if (Field == Value) return;
-    Field = Value;
-    Redraw();
-}
-
 void TqxBasicShape::SetShape(TShapeType Value) {
     if (Value != TShapeType::stRectangle && Value != TShapeType::stRoundRect && Value != TShapeType::stEllipse)
         return;
@@ -29,17 +31,17 @@ void TqxBasicShape::SetShape(TShapeType Value) {
 }
 
 void TqxBasicShape::SetWidth(int Value) {
-    if (Value == FWidth) return;
-    FWidth = Value;
-    ResizeBitmap(Value, FHeight);
-    Redraw();
+    ::Change(FWidth, Value, [this] {
+        ResizeBitmap(FWidth, FHeight);
+        Redraw();
+    });
 }
 
 void TqxBasicShape::SetHeight(int Value) {
-    if (Value == FHeight) return;
-    FHeight = Value;
-    ResizeBitmap(FWidth, Value);
-    Redraw();
+    ::Change(FHeight, Value, [this] {
+        ResizeBitmap(FWidth, FHeight);
+        Redraw();
+    });
 }
 
 void TqxBasicShape::SetBorderStyle(TqxBorderStyle Value) { Change(FBorderStyle, Value); }

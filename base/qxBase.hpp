@@ -3,6 +3,8 @@
 // border style and state colours, rendered into a bitmap of its own that
 // the owning control copies into its picture.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +21,15 @@ enum TqxBorderStyle { bsNone, bsSingle, bsRaised, bsLowered };
 constexpr TColor DarkColor(TColor Color) {
     return static_cast<TColor>((static_cast<std::uint32_t>(Color) >> 1) & 0x7F7F7F7Fu);
 }
+
+// Geometry worked out in 64 bits, handed to the canvas clamped to its range.
+constexpr int ToInt(std::int64_t Value) {
+    return static_cast<int>(std::clamp<std::int64_t>(Value, INT_MIN, INT_MAX));
+}
+
+// A control whose orientation changed turns with it at design time (width
+// and height swap), but not while a resource is read.
+void TurnAtDesignTime(TControl& Control);
 
 class TqxBasicShape : public TPersistent {
 public:
@@ -67,7 +78,9 @@ public:
 
 private:
     template <class T>
-    void Change(T& Field, T Value);
+    void Change(T& Field, const std::type_identity_t<T>& Value) {
+        ::Change(Field, Value, [this] { Redraw(); });
+    }
     // Renders and, while RepaintOwner is set, repaints the owning control.
     void Redraw();
     void RenderBody(TCanvas* Canvas) const;
@@ -89,30 +102,5 @@ private:
     bool FActive = true;
     std::unique_ptr<TBitmap> FBitmap;
 };
-
-}  // namespace qxBase
-
-#include "platform/streaming/Registry.hpp"
-
-namespace qxBase {
-
-// Publishes a shape descendant's properties (Width and Height only when the
-// descendant has them: a support always takes its control's size).
-template <class Shape>
-void PublishShapeProperties(streaming::TRegistrar<Shape>& Registrar, bool Sized) {
-    Registrar.Enum("Shape", &Shape::Shape, &Shape::SetShape,
-                   {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"});
-    if (Sized)
-        Registrar.Integer("Width", &Shape::Width, &Shape::SetWidth)
-            .Integer("Height", &Shape::Height, &Shape::SetHeight);
-    Registrar.Enum("BorderStyle", &Shape::BorderStyle, &Shape::SetBorderStyle, {"bsNone", "bsSingle", "bsRaised", "bsLowered"})
-        .Integer("BorderWidth", &Shape::BorderWidth, &Shape::SetBorderWidth)
-        .Color("BorderColor", &Shape::BorderColor, &Shape::SetBorderColor)
-        .Color("ActiveColor", &Shape::ActiveColor, &Shape::SetActiveColor)
-        .Color("InactiveColor", &Shape::InactiveColor, &Shape::SetInactiveColor)
-        .Color("StandByColor", &Shape::StandByColor, &Shape::SetStandByColor)
-        .Color("HilightColor", &Shape::HilightColor, &Shape::SetHilightColor)
-        .Color("ShaddowColor", &Shape::ShaddowColor, &Shape::SetShaddowColor);
-}
 
 }  // namespace qxBase

@@ -133,56 +133,15 @@ TqxSevenSegDisplay::TqxSevenSegDisplay(TComponent* AOwner) : TGraphicControl(AOw
 
 TqxSevenSegDisplay::~TqxSevenSegDisplay() = default;
 
-// Every setter: nothing on an equal value, else store, let what depends on
-// the value follow, and repaint.
-template <class T, class F>
-void TqxSevenSegDisplay::StoreAndPaint(T& Field, const T& Value, F Follow) {
-    if (Value == Field) return;
-    Field = Value;
-    Follow();
-    Paint();
-}
-
-template <class T>
-void TqxSevenSegDisplay::StoreAndPaint(T& Field, const T& Value) {
-    StoreAndPaint(Field, Value, [] {});
-}
-
-void TqxSevenSegDisplay::SetBGColor(TColor Value) {
-    StoreAndPaint(FBGColor, Value);
-}
-
-void TqxSevenSegDisplay::SetBorderColor(TColor Value) {
-    StoreAndPaint(FBorderColor, Value);
-}
-
-void TqxSevenSegDisplay::SetSegmentOnColor(TColor Value) {
-    StoreAndPaint(FSegmentOnColor, Value);
-}
-
-void TqxSevenSegDisplay::SetSegmentOffColor(TColor Value) {
-    StoreAndPaint(FSegmentOffColor, Value);
-}
-
-void TqxSevenSegDisplay::SetSegmentBorderColor(TColor Value) {
-    StoreAndPaint(FSegmentBorderColor, Value);
-}
-
-void TqxSevenSegDisplay::SetFillWithZero(bool Value) {
-    StoreAndPaint(FFillWithZero, Value);
-}
-
-void TqxSevenSegDisplay::SetDecimalPoint(TDecimalPointType Value) {
-    StoreAndPaint(FDecimalPoint, Value);
-}
-
-void TqxSevenSegDisplay::SetOverFlow(TOverFlow Value) {
-    StoreAndPaint(FOverFlow, Value);
-}
-
-void TqxSevenSegDisplay::SetSegmentType(TSegmentType Value) {
-    StoreAndPaint(FSegmentType, Value);
-}
+void TqxSevenSegDisplay::SetBGColor(TColor Value) { Change(FBGColor, Value); }
+void TqxSevenSegDisplay::SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
+void TqxSevenSegDisplay::SetSegmentOnColor(TColor Value) { Change(FSegmentOnColor, Value); }
+void TqxSevenSegDisplay::SetSegmentOffColor(TColor Value) { Change(FSegmentOffColor, Value); }
+void TqxSevenSegDisplay::SetSegmentBorderColor(TColor Value) { Change(FSegmentBorderColor, Value); }
+void TqxSevenSegDisplay::SetFillWithZero(bool Value) { Change(FFillWithZero, Value); }
+void TqxSevenSegDisplay::SetDecimalPoint(TDecimalPointType Value) { Change(FDecimalPoint, Value); }
+void TqxSevenSegDisplay::SetOverFlow(TOverFlow Value) { Change(FOverFlow, Value); }
+void TqxSevenSegDisplay::SetSegmentType(TSegmentType Value) { Change(FSegmentType, Value); }
 
 // With AutoSize the row of digits decides the width.
 void TqxSevenSegDisplay::SpanDigits() {
@@ -196,45 +155,50 @@ void TqxSevenSegDisplay::FitToDigits() {
 }
 
 void TqxSevenSegDisplay::SetAutoSize(bool Value) {
-    StoreAndPaint(FAutoSize, Value, [this] {
-        if (!FAutoSize) return;
-        FDigitHeight = ProportionalHeight(FDigitWidth);
-        SetHeight(FDigitHeight);
-        SpanDigits();
+    Change(FAutoSize, Value, [this] {
+        if (FAutoSize) {
+            FDigitHeight = ProportionalHeight(FDigitWidth);
+            SetHeight(FDigitHeight);
+            SpanDigits();
+        }
+        Paint();
     });
 }
 
 void TqxSevenSegDisplay::SetDigitCount(std::uint16_t Value) {
-    StoreAndPaint(FDigitCount, Value, [this] {
+    Change(FDigitCount, Value, [this] {
         if (FAutoSize)
             FitToDigits();
         else
             FDigitWidth = Quotient(FDisplayWidth, FDigitCount);
+        Paint();
     });
 }
 
 void TqxSevenSegDisplay::SetDigitWidth(std::uint16_t Value) {
-    StoreAndPaint(FDigitWidth, Value, [this] {
+    Change(FDigitWidth, Value, [this] {
         if (FAutoSize)
             FitToDigits();
         else
             FDigitCount = Quotient(FDisplayWidth, FDigitWidth);
+        Paint();
     });
 }
 
 void TqxSevenSegDisplay::SetDigitHeight(std::uint16_t Value) {
-    StoreAndPaint(FDigitHeight, Value, [this] {
+    Change(FDigitHeight, Value, [this] {
         if (FAutoSize) {
             FDigitWidth = static_cast<std::uint16_t>(FDigitHeight * 3 / 4);
             SpanDigits();
         } else {
             FDigitWidth = Quotient(FDisplayWidth, FDigitCount);
         }
+        Paint();
     });
 }
 
 void TqxSevenSegDisplay::SetDisplayWidth(int Value) {
-    StoreAndPaint(FDisplayWidth, Value, [this] {
+    Change(FDisplayWidth, Value, [this] {
         SetWidth(FDisplayWidth);
         if (FAutoSize) {
             FDigitCount = Quotient(FDisplayWidth, FDigitWidth);
@@ -242,20 +206,26 @@ void TqxSevenSegDisplay::SetDisplayWidth(int Value) {
         } else {
             FDigitWidth = Quotient(FDisplayWidth, FDigitCount);
         }
+        Paint();
     });
 }
 
 // A text that is no integer in the platform's syntax becomes "0".
 void TqxSevenSegDisplay::SetValueStr(const String& Value) {
-    StoreAndPaint(FValueStr, Value, [this] {
-        if (TryStrToInt(FValueStr, FValueInt)) return;
-        FValueInt = 0;
-        FValueStr = "0";
+    Change(FValueStr, Value, [this] {
+        if (!TryStrToInt(FValueStr, FValueInt)) {
+            FValueInt = 0;
+            FValueStr = "0";
+        }
+        Paint();
     });
 }
 
 void TqxSevenSegDisplay::SetValueInt(int Value) {
-    StoreAndPaint(FValueInt, Value, [this] { FValueStr = IntToStr(FValueInt); });
+    Change(FValueInt, Value, [this] {
+        FValueStr = IntToStr(FValueInt);
+        Paint();
+    });
 }
 
 void TqxSevenSegDisplay::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

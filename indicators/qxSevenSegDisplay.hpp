@@ -78,10 +78,6 @@ public:
 private:
     using TSegmentFlags = std::uint8_t;  // bit 0 = segment a ... bit 6 = segment g
 
-    template <class T, class F>
-    void StoreAndPaint(T& Field, const T& Value, F Follow);
-    template <class T>
-    void StoreAndPaint(T& Field, const T& Value);
     void SpanDigits();
     void FitToDigits();
     void RenderDisplay();

@@ -1,5 +1,6 @@
 #include "indicators/qxgwLed.hpp"
 
+#include "base/qxShapeProperties.hpp"
 #include "platform/Math.hpp"
 
 namespace qxgwLed {
@@ -24,33 +25,25 @@ TqxgwBasicLed::TqxgwBasicLed(TComponent* AOwner)
 
 TqxgwBasicLed::~TqxgwBasicLed() = default;
 
+// The shapes repaint the control as they change, before it paints itself.
 void TqxgwBasicLed::SetActive(bool Value) {
-    if (Value == FActive) return;
-    FActive = Value;
-    FLight->SetActive(Value);
-    FSupport->SetActive(Value);
-    Paint();
+    Change(FActive, Value, [this] {
+        FLight->SetActive(FActive);
+        FSupport->SetActive(FActive);
+        Paint();
+    });
 }
 
 void TqxgwBasicLed::SetStandBy(bool Value) {
-    if (Value == FStandBy) return;
-    FStandBy = Value;
-    FLight->StandBy = Value;
-    FSupport->StandBy = Value;
-    Paint();
+    Change(FStandBy, Value, [this] {
+        FLight->StandBy = FStandBy;
+        FSupport->StandBy = FStandBy;
+        Paint();
+    });
 }
 
-void TqxgwBasicLed::SetLightHorzOffset(int Value) {
-    if (Value == FLightHorzOffset) return;
-    FLightHorzOffset = Value;
-    Paint();
-}
-
-void TqxgwBasicLed::SetLightVertOffset(int Value) {
-    if (Value == FLightVertOffset) return;
-    FLightVertOffset = Value;
-    Paint();
-}
+void TqxgwBasicLed::SetLightHorzOffset(int Value) { Change(FLightHorzOffset, Value); }
+void TqxgwBasicLed::SetLightVertOffset(int Value) { Change(FLightVertOffset, Value); }
 
 void TqxgwBasicLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);

@@ -9,11 +9,9 @@
 
 namespace qxGauge {
 
-namespace {
+using qxBase::ToInt;
 
-int ToInt(std::int64_t Value) {
-    return static_cast<int>(std::clamp<std::int64_t>(Value, INT_MIN, INT_MAX));
-}
+namespace {
 
 // A failing computation (a zero range, a zone limit at MinValue, a result
 // beyond 64 bits) drops the rest of its step and nothing else.
@@ -50,13 +48,6 @@ void TqxGauge::StyleChanged(TObject*) {
 void TqxGauge::SetBGBrush(TBrush* Value) { FBGBrush->Assign(Value); }
 void TqxGauge::SetBGPen(TPen* Value) { FBGPen->Assign(Value); }
 
-template <class T>
-void TqxGauge::Change(T& Field, T Value) {
-    if (Value == Field) return;
-    Field = Value;
-    Paint();
-}
-
 void TqxGauge::SetGaugeStyle(TGaugeStyle Value) { Change(FGaugeStyle, Value); }
 void TqxGauge::SetColorStyle(TColorStyle Value) { Change(FColorStyle, Value); }
 void TqxGauge::SetBorderStyle(TBorderStyle Value) { Change(FBorderStyle, Value); }
@@ -71,11 +62,7 @@ void TqxGauge::SetPeakMemory(bool Value) { Change(FPeakMemory, Value); }
 void TqxGauge::SetPeakColor(TColor Value) { Change(FPeakColor, Value); }
 void TqxGauge::SetPointLength(std::uint8_t Value) { Change(FPointLength, Value); }
 
-void TqxGauge::SetTransparent(bool Value) {
-    if (Value == FTransparent) return;
-    FTransparent = Value;
-    Invalidate();
-}
+void TqxGauge::SetTransparent(bool Value) { Change(FTransparent, Value, [this] { Invalidate(); }); }
 
 // A gauge lower than 4 pixels keeps no spacing at all rather than a negative one.
 void TqxGauge::SetBorderSpacing(std::uint16_t Value) {
@@ -92,10 +79,10 @@ void TqxGauge::SetMaxValue(int Value) {
 }
 
 void TqxGauge::SetMinValue(int Value) {
-    if (Value == FMinValue) return;
-    FMinValue = Value;
-    if (FPosition < Value) SetPosition(Value);
-    Paint();
+    Change(FMinValue, Value, [this] {
+        if (FPosition < FMinValue) SetPosition(FMinValue);
+        Paint();
+    });
 }
 
 void TqxGauge::SetPosition(int Value) {
@@ -106,16 +93,10 @@ void TqxGauge::SetPosition(int Value) {
 }
 
 void TqxGauge::SetOrientation(TOrientation Value) {
-    if (Value == FOrientation) return;
-    FOrientation = Value;
-    if (ComponentState().Contains(TComponentStateItem::csDesigning) &&
-        !ComponentState().Contains(TComponentStateItem::csReading)) {
-        const int oldWidth = Width();
-        const int oldHeight = Height();
-        SetWidth(oldHeight);
-        SetHeight(oldWidth);
-    }
-    Paint();
+    Change(FOrientation, Value, [this] {
+        qxBase::TurnAtDesignTime(*this);
+        Paint();
+    });
 }
 
 void TqxGauge::ResetPeakMemory() {

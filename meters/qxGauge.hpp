@@ -85,8 +85,6 @@ public:
 private:
     using TOffset = std::int64_t;
 
-    template <class T>
-    void Change(T& Field, T Value);
     void StyleChanged(TObject* Sender);
 
     TOffset TrackLength() const;

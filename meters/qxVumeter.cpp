@@ -10,15 +10,13 @@
 
 namespace qxVumeter {
 
+using qxBase::ToInt;
+
 namespace {
 
 // Geometry is worked out in 64 bits: margins and LED sizes are unchecked
 // integers, and their sums must not overflow.
 using Coord = std::int64_t;
-
-int ToInt(Coord Value) {
-    return static_cast<int>(std::clamp<Coord>(Value, INT_MIN, INT_MAX));
-}
 
 // Rounds toward minus infinity; Divisor > 0.
 Coord FloorDiv(Coord Dividend, Coord Divisor) {
@@ -58,18 +56,6 @@ TqxVuMeter::TqxVuMeter(TComponent* AOwner) : TGraphicControl(AOwner) {
 
 TqxVuMeter::~TqxVuMeter() = default;
 
-template <class T>
-void TqxVuMeter::Change(T& Field, T Value) {
-    if (Value == Field) return;
-    Store(Field, Value);
-}
-
-template <class T>
-void TqxVuMeter::Store(T& Field, T Value) {
-    Field = Value;
-    Paint();
-}
-
 void TqxVuMeter::SetMeterType(TVuMeterType Value) { Change(FMeterType, Value); }
 void TqxVuMeter::SetShaddowType(TShaddowType Value) { Change(FShaddowType, Value); }
 void TqxVuMeter::SetGraphType(TGraphType Value) { Change(FGraphType, Value); }
@@ -81,23 +67,19 @@ void TqxVuMeter::SetLedWidth(int Value) { Change(FLedWidth, Value); }
 void TqxVuMeter::SetLedSpacing(int Value) { Change(FLedSpacing, Value); }
 void TqxVuMeter::SetAutoSize(bool Value) { Change(FAutoSize, Value); }
 
-void TqxVuMeter::SetLedDisabledColor(TColor Value) { Store(FLedDisabledColor, Value); }
-void TqxVuMeter::SetBackGroundColor(TColor Value) { Store(FBackGroundColor, Value); }
-void TqxVuMeter::SetShaddowColor(TColor Value) { Store(FShaddowColor, Value); }
-void TqxVuMeter::SetLevel1Color(TColor Value) { Store(FLevel1Color, Value); }
-void TqxVuMeter::SetLevel2Color(TColor Value) { Store(FLevel2Color, Value); }
-void TqxVuMeter::SetLevel3Color(TColor Value) { Store(FLevel3Color, Value); }
+// Colours and zone limits repaint without comparing.
+void TqxVuMeter::SetLedDisabledColor(TColor Value) { FLedDisabledColor = Value; Paint(); }
+void TqxVuMeter::SetBackGroundColor(TColor Value) { FBackGroundColor = Value; Paint(); }
+void TqxVuMeter::SetShaddowColor(TColor Value) { FShaddowColor = Value; Paint(); }
+void TqxVuMeter::SetLevel1Color(TColor Value) { FLevel1Color = Value; Paint(); }
+void TqxVuMeter::SetLevel2Color(TColor Value) { FLevel2Color = Value; Paint(); }
+void TqxVuMeter::SetLevel3Color(TColor Value) { FLevel3Color = Value; Paint(); }
 
 void TqxVuMeter::SetOrientation(TOrientation Value) {
-    if (Value == FOrientation) return;
-    FOrientation = Value;
-    if (ComponentState().Contains(TComponentStateItem::csDesigning) && !IsReading(*this)) {
-        const int oldWidth = Width();
-        const int oldHeight = Height();
-        SetWidth(oldHeight);
-        SetHeight(oldWidth);
-    }
-    Paint();
+    Change(FOrientation, Value, [this] {
+        qxBase::TurnAtDesignTime(*this);
+        Paint();
+    });
 }
 
 // Compared before clamping: 150 over a stored 100 still stores and repaints.
@@ -112,16 +94,20 @@ void TqxVuMeter::SetLeftValue(int Value) { SetChannelValue(FLeftValue, FLeftPeak
 void TqxVuMeter::SetRightValue(int Value) { SetChannelValue(FRightValue, FRightPeak, Value); }
 
 void TqxVuMeter::SetLevel1Limit(int Value) {
-    Store(FLevel1Limit, std::min(std::clamp(Value, 0, 100), FLevel2Limit));
+    FLevel1Limit = std::min(std::clamp(Value, 0, 100), FLevel2Limit);
+    Paint();
 }
 
 void TqxVuMeter::SetLevel2Limit(int Value) {
-    Store(FLevel2Limit, std::max(std::clamp(Value, 0, 100), FLevel1Limit));
+    FLevel2Limit = std::max(std::clamp(Value, 0, 100), FLevel1Limit);
+    Paint();
 }
 
+// Compared before clamping, as the levels are.
 void TqxVuMeter::SetNumLeds(int Value) {
     if (Value == FNumLeds) return;
-    Store(FNumLeds, std::clamp(Value, 1, 1000));
+    FNumLeds = std::clamp(Value, 1, 1000);
+    Paint();
 }
 
 void TqxVuMeter::ResetLeftPeak() {

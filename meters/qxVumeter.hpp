@@ -101,10 +101,6 @@ private:
     };
     struct TLayout;
 
-    template <class T>
-    void Change(T& Field, T Value);
-    template <class T>
-    void Store(T& Field, T Value);
     void SetChannelValue(int& Field, int& Peak, int Value);
 
     void ApplyAutoSize();

@@ -57,6 +57,19 @@ QX_EXCEPTION(EIntOverflow, EIntError);
 
 #undef QX_EXCEPTION
 
+// ---- setters -----------------------------------------------------------------
+
+// The one shape of a property setter: an equal value changes nothing; a new
+// one is stored and Show makes it seen (a repaint now or later, after what
+// depends on the value has followed). Returns whether the value changed.
+template <class T, class Show>
+bool Change(T& Field, const std::type_identity_t<T>& Value, Show&& Shown) {
+    if (Field == Value) return false;
+    Field = Value;
+    Shown();
+    return true;
+}
+
 // ---- persistence -------------------------------------------------------------
 
 class TPersistent : public TObject {

@@ -395,25 +395,12 @@ void TTrackBar::SetOrientation(TTrackBarOrientation Value) {
     Invalidate();
 }
 
-void TTrackBar::SetFrequency(int Value) {
-    Update(FFrequency, Value);
-}
-
-void TTrackBar::SetTickMarks(TTickMark Value) {
-    Update(FTickMarks, Value);
-}
-
-void TTrackBar::SetTickStyle(TTickStyle Value) {
-    Update(FTickStyle, Value);
-}
-
-void TTrackBar::SetSelStart(int Value) {
-    Update(FSelStart, Value);
-}
-
-void TTrackBar::SetSelEnd(int Value) {
-    Update(FSelEnd, Value);
-}
+// These show at the loop's next paint.
+void TTrackBar::SetFrequency(int Value) { Change(FFrequency, Value, [this] { Invalidate(); }); }
+void TTrackBar::SetTickMarks(TTickMark Value) { Change(FTickMarks, Value, [this] { Invalidate(); }); }
+void TTrackBar::SetTickStyle(TTickStyle Value) { Change(FTickStyle, Value, [this] { Invalidate(); }); }
+void TTrackBar::SetSelStart(int Value) { Change(FSelStart, Value, [this] { Invalidate(); }); }
+void TTrackBar::SetSelEnd(int Value) { Change(FSelEnd, Value, [this] { Invalidate(); }); }
 
 // A press on the thumb drags it; elsewhere it pages toward the pointer.
 void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

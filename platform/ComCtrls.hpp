@@ -144,12 +144,6 @@ private:
     int ValueAt(int Along) const;
     void MoveBy(std::int64_t Delta);
     void ClampPosition();
-    template <class T>
-    void Update(T& Field, T Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Invalidate();
-    }
     void PaintChannel(TCanvas* Canvas, const TLayout& L) const;
     void PaintTicks(TCanvas* Canvas, const TLayout& L) const;
     void PaintThumb(TCanvas* Canvas, const TLayout& L) const;

@@ -131,6 +131,17 @@ public:
     TRect VisibleRect() const;
 
 protected:
+    // Setters in one line: Change(FField, Value) stores a new value and
+    // paints at once; Change(FField, Value, Show) shows it through Show
+    // instead ([this] { Invalidate(); }, or dependent fields first, then Paint).
+    template <class T>
+    bool Change(T& Field, const std::type_identity_t<T>& Value) {
+        return ::Change(Field, Value, [this] { Paint(); });
+    }
+    template <class T, class Show>
+    bool Change(T& Field, const std::type_identity_t<T>& Value, Show&& Shown) {
+        return ::Change(Field, Value, Shown);
+    }
     virtual void FontChanged();
     void ParentFontChanged();
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <ostream>
+
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
 
@@ -128,3 +131,37 @@ TEST(DarkColor, HalvesEveryByteRoundingDown) {
     EXPECT_EQ(qxBase::DarkColor(clRed), RGB(127, 0, 0));
     EXPECT_EQ(qxBase::DarkColor(RGB(3, 5, 255)), RGB(1, 2, 127));
 }
+
+TEST(ToInt, ClampsToTheIntRange) {
+    EXPECT_EQ(qxBase::ToInt(-5), -5);
+    EXPECT_EQ(qxBase::ToInt(std::int64_t{INT_MAX} + 1), INT_MAX);
+    EXPECT_EQ(qxBase::ToInt(INT64_MIN), INT_MIN);
+}
+
+namespace {
+
+struct TurnCase {
+    bool Designing, Reading;
+    int Width, Height;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << "designing " << c.Designing << ", reading " << c.Reading; }
+
+class TurnAtDesignTimeTest : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnAtDesignTimeTest, SwapsWidthAndHeightOnlyWhileDesigningAndNotReading) {
+    const TurnCase& c = GetParam();
+    TGraphicControl control(nullptr);
+    control.SetBounds(0, 0, 193, 17);
+    control.SetDesigning(c.Designing);
+    if (c.Reading) control.BeginLoading();
+    qxBase::TurnAtDesignTime(control);
+    EXPECT_EQ(control.Width(), c.Width);
+    EXPECT_EQ(control.Height(), c.Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TurnAtDesignTimeTest,
+                         ::testing::Values(TurnCase{false, false, 193, 17}, TurnCase{true, false, 17, 193},
+                                           TurnCase{true, true, 193, 17}));
+
+}  // namespace

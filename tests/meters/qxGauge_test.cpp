@@ -357,27 +357,13 @@ TEST_F(GaugeTest, TransparentOnlyAsksForALaterRepaint) {
     EXPECT_EQ(Row(8), "0:-,1:s,3:G,115:Y,143:y,152:r,190:s,192:W");  // drawn as an opaque gauge
 }
 
-struct SwapCase {
-    bool Designing, Reading;
-    int Width, Height;
-};
-
-void PrintTo(const SwapCase& c, std::ostream* os) { *os << "designing " << c.Designing << ", reading " << c.Reading; }
-
-class GaugeOrientationTest : public GaugeTest, public ::testing::WithParamInterface<SwapCase> {};
-
-TEST_P(GaugeOrientationTest, TurnsTheControlOnlyWhileDesigningAndNotReading) {
-    const SwapCase& c = GetParam();
-    Gauge->SetDesigning(c.Designing);
-    if (c.Reading) Gauge->BeginLoading();
+// The rule itself is base's (TurnAtDesignTime); the gauge follows it.
+TEST_F(GaugeTest, TurnsWithItsOrientationAtDesignTime) {
+    Gauge->SetDesigning(true);
     Gauge->SetOrientation(otVertical);
-    EXPECT_EQ(Gauge->Width(), c.Width);
-    EXPECT_EQ(Gauge->Height(), c.Height);
+    EXPECT_EQ(Gauge->Width(), 17);
+    EXPECT_EQ(Gauge->Height(), 193);
 }
-
-INSTANTIATE_TEST_SUITE_P(States, GaugeOrientationTest,
-                         ::testing::Values(SwapCase{false, false, 193, 17}, SwapCase{true, false, 17, 193},
-                                           SwapCase{true, true, 193, 17}));
 
 TEST_F(GaugeTest, ExtremeRangesNeitherOverflowNorThrow) {
     Gauge->SetMinValue(INT_MIN);

@@ -342,26 +342,14 @@ TEST_F(VuMeterTest, UnlitLedsAreFixedGreyOrTheirZoneColourDarkened) {
     ExpectPixel(Shown(), 5, 8, clNavy);
 }
 
-struct SwapCase {
-    bool Designing, Reading;
-    int Width, Height;
-};
-
-class VuMeterOrientationTest : public VuMeterTest, public ::testing::WithParamInterface<SwapCase> {};
-
-TEST_P(VuMeterOrientationTest, TurnsTheControlOnlyWhileDesigningAndNotReading) {
-    const SwapCase& c = GetParam();
-    Meter->SetDesigning(c.Designing);
-    if (c.Reading) Meter->BeginLoading();
+// The rule itself is base's (TurnAtDesignTime); the meter follows it and paints once.
+TEST_F(VuMeterTest, TurnsWithItsOrientationAtDesignTime) {
+    Meter->SetDesigning(true);
     Meter->SetOrientation(voHorizontal);
-    EXPECT_EQ(Meter->Width(), c.Width);
-    EXPECT_EQ(Meter->Height(), c.Height);
+    EXPECT_EQ(Meter->Width(), 196);
+    EXPECT_EQ(Meter->Height(), 20);
     EXPECT_EQ(Meter->Paints, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(States, VuMeterOrientationTest,
-                         ::testing::Values(SwapCase{false, false, 20, 196}, SwapCase{true, false, 196, 20},
-                                           SwapCase{true, true, 20, 196}));
 
 TEST_F(VuMeterTest, NoStepBetweenLedsLeavesOnlyTheBackground) {
     Meter->SetLedSpacing(0);
