@@ -10,6 +10,7 @@
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/Forms.hpp"
 #include "platform/backends/Runner.hpp"
+#include "platform/backends/Window.hpp"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     std::vector<char*> rest{argv[0]};
     rest.insert(rest.end(), argv + 2, argv + argc);
     TViewForm* form = nullptr;
-    const TProgram program{"formview", "formview-screens", [&] { Application->CreateForm(form, resource); }};
+    const TProgram program{"formview", "formview-screens", [&] { Application->CreateForm(form, resource); },
+                           OpenWindowBackend};
     return RunProgram(program, static_cast<int>(rest.size()), rest.data());
 }

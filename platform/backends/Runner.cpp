@@ -7,7 +7,6 @@
 
 #include "platform/Forms.hpp"
 #include "platform/backends/Headless.hpp"
-#include "platform/backends/Window.hpp"
 
 namespace {
 
@@ -73,8 +72,8 @@ void Scripted(const TProgram& Program, const String& Script) {
 
 // Returns false when no window could be opened (after saying why).
 bool Windowed(const TProgram& Program, int Scale) {
-    String why;
-    std::unique_ptr<TBackend> window = OpenWindowBackend(Scale, why);
+    String why = "this program runs headless only";
+    std::unique_ptr<TBackend> window = Program.OpenWindow ? Program.OpenWindow(Scale, why) : nullptr;
     if (!window) {
         std::cerr << Program.Name << ": cannot open a window (" << why << "); writing the pages to ./"
                   << Program.FallbackShotsDir << "/ instead (for a scripted run use --headless --script FILE)"

@@ -7,14 +7,23 @@
 // the pages into FallbackShotsDir instead.
 
 #include <functional>
+#include <memory>
 
 #include "platform/Classes.hpp"
+
+class TBackend;
+
+// Opens a window backend; on failure returns none and says why.
+using TWindowOpener = std::function<std::unique_ptr<TBackend>(int Scale, String& Why)>;
 
 struct TProgram {
     String Name;              // for messages ("qxGlowpanelSamples")
     String FallbackShotsDir;  // "demo-screens"
     // Creates the application's forms (Application->CreateForm ...).
     std::function<void()> CreateForms;
+    // OpenWindowBackend for a program that links the window backend; none:
+    // the program runs headless only.
+    TWindowOpener OpenWindow;
 };
 
 // Runs the program; returns the exit status (2 for bad arguments or a bad

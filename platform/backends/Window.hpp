@@ -1,5 +1,7 @@
 #pragma once
-// The window backend, when one is built in.
+// The window backend: the qxwindow library (SDL2 and X11, or a stand-in
+// that opens nothing in a build without SDL2). Only programs that open
+// windows link it, and hand OpenWindowBackend to RunProgram.
 
 #include <memory>
 
