@@ -1,6 +1,8 @@
 #include "platform/backends/Headless.hpp"
 
 #include <charconv>
+#include <cstdint>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,31 +28,6 @@ String ReadScriptFile(const String& FileName) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// A line split into words; the rest of the line after N words is kept whole
-// for commands whose last argument may hold blanks.
-struct TWords {
-    std::vector<String> Items;
-    String RestAfter(std::size_t Count, const String& Line) const {
-        std::size_t pos = 0;
-        for (std::size_t i = 0; i < Count; ++i) {
-            pos = Line.find_first_not_of(" \t", pos);
-            pos = Line.find_first_of(" \t", pos);
-            if (pos == String::npos) return {};
-        }
-        pos = Line.find_first_not_of(" \t", pos);
-        if (pos == String::npos) return {};
-        const std::size_t end = Line.find_last_not_of(" \t");
-        return Line.substr(pos, end - pos + 1);
-    }
-};
-
-TWords Words(const String& Line) {
-    TWords words;
-    std::istringstream in(Line);
-    for (String w; in >> w;) words.Items.push_back(w);
-    return words;
 }
 
 TShiftStateItem ButtonState(TMouseButton Button) {
@@ -117,7 +94,7 @@ TCustomForm* THeadlessBackend::Form() const {
     return form;
 }
 
-std::vector<TInputEvent> THeadlessBackend::Mouse(TInputEvent::TKind Kind, int X, int Y, TMouseButton Button) {
+TInputEvent THeadlessBackend::Mouse(TInputEvent::TKind Kind, int X, int Y, TMouseButton Button) {
     TInputEvent event;
     event.Kind = Kind;
     event.Form = Form();
@@ -127,160 +104,218 @@ std::vector<TInputEvent> THeadlessBackend::Mouse(TInputEvent::TKind Kind, int X,
     if (Kind == TInputEvent::TKind::MouseDown) FButtons.Include(ButtonState(Button));
     if (Kind == TInputEvent::TKind::MouseUp) FButtons.Exclude(ButtonState(Button));
     event.Shift = FButtons;
-    return {event};
+    return event;
 }
 
-namespace {
+// ---- script lines ------------------------------------------------------------------------
 
-int ParseInt(const String& Text, bool& Ok) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
-    Ok = error == std::errc() && end == Text.data() + Text.size();
-    return value;
-}
+// One script line: its words, the command first.
+struct THeadlessBackend::TLine {
+    const THeadlessBackend& Backend;
+    const String& Text;
+    std::vector<String> Words;
 
-}  // namespace
+    // Arguments after the command.
+    std::size_t Count() const { return Words.size() - 1; }
+    const String& Word(std::size_t Index) const { return Words[Index]; }
 
-std::vector<TInputEvent> THeadlessBackend::RunLine(const String& Line) {
-    using K = TInputEvent::TKind;
-    const TWords words = Words(Line);
-    if (words.Items.empty() || words.Items[0][0] == '#') return {};
-    const String& command = words.Items[0];
-    const std::size_t argc = words.Items.size() - 1;
-
-    auto integer = [&](std::size_t index) {
-        bool ok = false;
-        const int value = ParseInt(words.Items[index], ok);
-        if (!ok) Fail("expected a number, found '" + words.Items[index] + "'");
+    int Int(std::size_t Index) const {
+        const String& text = Words[Index];
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            Backend.Fail("expected a number, found '" + text + "'");
         return value;
-    };
-    auto button = [&](std::size_t index) {
-        if (index > argc) return TMouseButton::mbLeft;
-        const String& name = words.Items[index];
+    }
+
+    // Left when the line ends before Index.
+    TMouseButton Button(std::size_t Index) const {
+        if (Index > Count()) return TMouseButton::mbLeft;
+        const String& name = Words[Index];
         if (name == "left") return TMouseButton::mbLeft;
         if (name == "right") return TMouseButton::mbRight;
         if (name == "middle") return TMouseButton::mbMiddle;
-        Fail("expected left, right or middle, found '" + name + "'");
-    };
-    auto arguments = [&](std::size_t least, std::size_t most, const char* usage) {
-        if (argc < least || argc > most) Fail(String("usage: ") + usage);
-    };
+        Backend.Fail("expected left, right or middle, found '" + name + "'");
+    }
 
-    if (command == "click" || command == "down" || command == "up" || command == "move") {
-        arguments(2, 3, (command + " X Y [left|right|middle]").c_str());
-        const int x = integer(1), y = integer(2);
-        const TMouseButton b = button(3);
-        if (command == "down") return Mouse(K::MouseDown, x, y, b);
-        if (command == "up") return Mouse(K::MouseUp, x, y, b);
-        if (command == "move") return Mouse(K::MouseMove, x, y, b);
-        auto events = Mouse(K::MouseDown, x, y, b);
-        events.push_back(Mouse(K::MouseUp, x, y, b).front());
-        return events;
-    }
-    if (command == "dblclick") {
-        arguments(2, 2, "dblclick X Y");
-        const int x = integer(1), y = integer(2);
-        auto events = Mouse(K::MouseDown, x, y, TMouseButton::mbLeft);
-        events.push_back(Mouse(K::MouseUp, x, y, TMouseButton::mbLeft).front());
-        events.push_back(Mouse(K::MouseDown, x, y, TMouseButton::mbLeft).front());
-        events.back().Shift.Include(TShiftStateItem::ssDouble);
-        events.push_back(Mouse(K::MouseUp, x, y, TMouseButton::mbLeft).front());
-        return events;
-    }
-    if (command == "drag") {
-        arguments(4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
-        const int x1 = integer(1), y1 = integer(2), x2 = integer(3), y2 = integer(4);
-        const int steps = argc == 5 ? integer(5) : 8;
-        if (steps < 1) Fail("STEPS must be at least 1");
-        auto events = Mouse(K::MouseDown, x1, y1, TMouseButton::mbLeft);
-        for (int i = 1; i <= steps; ++i)
-            events.push_back(Mouse(K::MouseMove, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps,
-                                   TMouseButton::mbLeft)
-                                 .front());
-        events.push_back(Mouse(K::MouseUp, x2, y2, TMouseButton::mbLeft).front());
-        return events;
-    }
-    if (command == "key") {
-        arguments(1, 1, "key NAME");
-        for (const TKeyName& key : kKeys) {
-            if (words.Items[1] != key.Name) continue;
-            TInputEvent event;
-            event.Kind = K::KeyDown;
-            event.Form = Form();
-            event.Key = key.Key;
-            if (key.Shift) event.Shift.Include(TShiftStateItem::ssShift);
-            return {event};
+    // The line after its first Skip words, as written (blanks inside kept).
+    String Rest(std::size_t Skip) const {
+        std::size_t pos = 0;
+        for (std::size_t i = 0; i < Skip; ++i) {
+            pos = Text.find_first_not_of(" \t", pos);
+            pos = Text.find_first_of(" \t", pos);
+            if (pos == String::npos) return {};
         }
-        Fail("unknown key '" + words.Items[1] + "'");
+        pos = Text.find_first_not_of(" \t", pos);
+        if (pos == String::npos) return {};
+        const std::size_t end = Text.find_last_not_of(" \t");
+        return Text.substr(pos, end - pos + 1);
     }
-    if (command == "wait") {
-        arguments(1, 1, "wait MS");
-        const int ms = integer(1);
-        if (ms < 0) Fail("MS must not be negative");
-        FWaitLeft = ms;
-        return {};
-    }
-    if (command == "tab") {
-        const String caption = words.RestAfter(1, Line);
-        if (caption.empty()) Fail("usage: tab CAPTION");
-        return ClickTab(caption);
-    }
-    if (command == "set") {
-        if (argc < 2) Fail("usage: set NAME.PROP VALUE");
-        try {
-            streaming::SetProperty(Form(), words.Items[1], streaming::ParseValue(words.RestAfter(2, Line)));
-        } catch (const TScriptError&) {
-            throw;
-        } catch (const Exception& e) {
-            Fail(e.Message());
-        }
-        return {};
-    }
-    if (command == "get") {
-        arguments(1, 1, "get NAME.PROP");
-        try {
-            const String value = streaming::FormatValue(streaming::GetProperty(Form(), words.Items[1]));
-            *FOut << words.Items[1] << " = " << value << std::endl;
-        } catch (const TScriptError&) {
-            throw;
-        } catch (const Exception& e) {
-            Fail(e.Message());
-        }
-        return {};
-    }
-    if (command == "screenshot") {
-        const String file = words.RestAfter(1, Line);
-        if (file.empty()) Fail("usage: screenshot FILE.png|FILE.bmp");
-        Screenshot(file);
-        return {};
-    }
-    if (command == "close") {
-        arguments(0, 0, "close");
-        TInputEvent event;
-        event.Kind = K::Close;
-        event.Form = Form();
-        return {event};
-    }
-    Fail("unknown command '" + command + "'");
+};
+
+// A command: its name, how many argument words it takes (at least, at
+// most) and what it does; a line with another count gets the usage.
+struct THeadlessBackend::TCommand {
+    static constexpr std::size_t Any = SIZE_MAX;
+    const char* Name;
+    std::size_t Least;
+    std::size_t Most;
+    const char* Usage;
+    std::function<std::vector<TInputEvent>(THeadlessBackend& Backend, const TLine& Line)> Run;
+};
+
+const std::vector<THeadlessBackend::TCommand>& THeadlessBackend::Commands() {
+    using B = THeadlessBackend;
+    using K = TInputEvent::TKind;
+    using TEvents = std::vector<TInputEvent>;
+    constexpr std::size_t Any = TCommand::Any;
+    auto mouse = [](K Kind) {
+        return [Kind](B& b, const TLine& l) -> TEvents {
+            const int x = l.Int(1), y = l.Int(2);
+            return {b.Mouse(Kind, x, y, l.Button(3))};
+        };
+    };
+    static const std::vector<TCommand> commands{
+        {"click", 2, 3, "click X Y [left|right|middle]",
+         [](B& b, const TLine& l) {
+             const int x = l.Int(1), y = l.Int(2);
+             return b.Click(x, y, l.Button(3));
+         }},
+        {"down", 2, 3, "down X Y [left|right|middle]", mouse(K::MouseDown)},
+        {"up", 2, 3, "up X Y [left|right|middle]", mouse(K::MouseUp)},
+        {"move", 2, 3, "move X Y [left|right|middle]", mouse(K::MouseMove)},
+        {"dblclick", 2, 2, "dblclick X Y",
+         [](B& b, const TLine& l) {
+             const int x = l.Int(1), y = l.Int(2);
+             return b.DoubleClick(x, y);
+         }},
+        {"drag", 4, 5, "drag X1 Y1 X2 Y2 [STEPS]",
+         [](B& b, const TLine& l) {
+             const int x1 = l.Int(1), y1 = l.Int(2), x2 = l.Int(3), y2 = l.Int(4);
+             return b.Drag(x1, y1, x2, y2, l.Count() == 5 ? l.Int(5) : 8);
+         }},
+        {"key", 1, 1, "key NAME", [](B& b, const TLine& l) { return b.Key(l.Word(1)); }},
+        {"wait", 1, 1, "wait MS",
+         [](B& b, const TLine& l) {
+             const int ms = l.Int(1);
+             if (ms < 0) b.Fail("MS must not be negative");
+             b.FWaitLeft = ms;
+             return TEvents{};
+         }},
+        {"tab", 1, Any, "tab CAPTION", [](B& b, const TLine& l) { return b.ClickTab(l.Rest(1)); }},
+        {"set", 2, Any, "set NAME.PROP VALUE",
+         [](B& b, const TLine& l) {
+             b.SetValue(l.Word(1), l.Rest(2));
+             return TEvents{};
+         }},
+        {"get", 1, 1, "get NAME.PROP",
+         [](B& b, const TLine& l) {
+             b.PrintValue(l.Word(1));
+             return TEvents{};
+         }},
+        {"screenshot", 1, Any, "screenshot FILE.png|FILE.bmp",
+         [](B& b, const TLine& l) {
+             b.Screenshot(l.Rest(1));
+             return TEvents{};
+         }},
+        {"close", 0, 0, "close", [](B& b, const TLine&) { return b.Close(); }},
+    };
+    return commands;
 }
 
-void THeadlessBackend::Screenshot(const String& File) const {
+std::vector<TInputEvent> THeadlessBackend::RunLine(const String& Text) {
+    TLine line{*this, Text, {}};
+    std::istringstream in(Text);
+    for (String word; in >> word;) line.Words.push_back(word);
+    if (line.Words.empty() || line.Words[0][0] == '#') return {};
+    for (const TCommand& command : Commands()) {
+        if (line.Words[0] != command.Name) continue;
+        if (line.Count() < command.Least || line.Count() > command.Most) Fail(String("usage: ") + command.Usage);
+        return command.Run(*this, line);
+    }
+    Fail("unknown command '" + line.Words[0] + "'");
+}
+
+// ---- what the commands do ------------------------------------------------------------------
+
+std::vector<TInputEvent> THeadlessBackend::Click(int X, int Y, TMouseButton Button) {
+    return {Mouse(TInputEvent::TKind::MouseDown, X, Y, Button), Mouse(TInputEvent::TKind::MouseUp, X, Y, Button)};
+}
+
+std::vector<TInputEvent> THeadlessBackend::DoubleClick(int X, int Y) {
+    std::vector<TInputEvent> events = Click(X, Y, TMouseButton::mbLeft);
+    std::vector<TInputEvent> second = Click(X, Y, TMouseButton::mbLeft);
+    second.front().Shift.Include(TShiftStateItem::ssDouble);
+    events.insert(events.end(), second.begin(), second.end());
+    return events;
+}
+
+std::vector<TInputEvent> THeadlessBackend::Drag(int X1, int Y1, int X2, int Y2, int Steps) {
+    using K = TInputEvent::TKind;
+    if (Steps < 1) Fail("STEPS must be at least 1");
+    std::vector<TInputEvent> events{Mouse(K::MouseDown, X1, Y1, TMouseButton::mbLeft)};
+    for (int i = 1; i <= Steps; ++i)
+        events.push_back(
+            Mouse(K::MouseMove, X1 + (X2 - X1) * i / Steps, Y1 + (Y2 - Y1) * i / Steps, TMouseButton::mbLeft));
+    events.push_back(Mouse(K::MouseUp, X2, Y2, TMouseButton::mbLeft));
+    return events;
+}
+
+std::vector<TInputEvent> THeadlessBackend::Key(const String& Name) {
+    for (const TKeyName& key : kKeys) {
+        if (Name != key.Name) continue;
+        TInputEvent event;
+        event.Kind = TInputEvent::TKind::KeyDown;
+        event.Form = Form();
+        event.Key = key.Key;
+        if (key.Shift) event.Shift.Include(TShiftStateItem::ssShift);
+        return {event};
+    }
+    Fail("unknown key '" + Name + "'");
+}
+
+std::vector<TInputEvent> THeadlessBackend::Close() {
+    TInputEvent event;
+    event.Kind = TInputEvent::TKind::Close;
+    event.Form = Form();
+    return {event};
+}
+
+template <class F>
+void THeadlessBackend::AsScriptError(F Step) const {
+    try {
+        Step();
+    } catch (const TScriptError&) {
+        throw;
+    } catch (const Exception& e) {
+        Fail(e.Message());
+    }
+}
+
+void THeadlessBackend::SetValue(const String& Path, const String& Value) {
+    AsScriptError([&] { streaming::SetProperty(Form(), Path, streaming::ParseValue(Value)); });
+}
+
+void THeadlessBackend::PrintValue(const String& Path) {
+    AsScriptError([&] {
+        const String value = streaming::FormatValue(streaming::GetProperty(Form(), Path));
+        *FOut << Path << " = " << value << std::endl;
+    });
+}
+
+void THeadlessBackend::Screenshot(const String& File) {
     auto endsWith = [&](const char* suffix) {
         const String s(suffix);
         return File.size() >= s.size() && File.compare(File.size() - s.size(), s.size(), s) == 0;
     };
-    try {
+    AsScriptError([&] {
         if (endsWith(".png"))
             Form()->BackBuffer()->SavePng(File);
         else if (endsWith(".bmp"))
             Form()->BackBuffer()->SaveToFile(File);
         else
             Fail("a screenshot file ends in .png or .bmp");
-    } catch (const TScriptError&) {
-        throw;
-    } catch (const Exception& e) {
-        Fail(e.Message());
-    }
+    });
 }
 
 std::vector<TInputEvent> THeadlessBackend::ClickTab(const String& Caption) {
@@ -294,9 +329,7 @@ std::vector<TInputEvent> THeadlessBackend::ClickTab(const String& Caption) {
         const TPoint origin = pages->ClientOrigin();
         const int x = origin.X + (tab.Left + tab.Right) / 2;
         const int y = origin.Y + (tab.Top + tab.Bottom) / 2;
-        auto events = Mouse(TInputEvent::TKind::MouseDown, x, y, TMouseButton::mbLeft);
-        events.push_back(Mouse(TInputEvent::TKind::MouseUp, x, y, TMouseButton::mbLeft).front());
-        return events;
+        return Click(x, y, TMouseButton::mbLeft);
     }
     Fail("no tab is captioned '" + Caption + "'");
 }

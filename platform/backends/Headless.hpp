@@ -44,12 +44,25 @@ public:
     void SetOutput(std::ostream& Out) { FOut = &Out; }
 
 private:
+    struct TLine;
+    struct TCommand;
+    static const std::vector<TCommand>& Commands();
     std::vector<TInputEvent> RunLine(const String& Line);
     [[noreturn]] void Fail(const String& Message) const;
     TCustomForm* Form() const;
-    std::vector<TInputEvent> Mouse(TInputEvent::TKind Kind, int X, int Y, TMouseButton Button);
+    TInputEvent Mouse(TInputEvent::TKind Kind, int X, int Y, TMouseButton Button);
+    std::vector<TInputEvent> Click(int X, int Y, TMouseButton Button);
+    std::vector<TInputEvent> DoubleClick(int X, int Y);
+    std::vector<TInputEvent> Drag(int X1, int Y1, int X2, int Y2, int Steps);
+    std::vector<TInputEvent> Key(const String& Name);
     std::vector<TInputEvent> ClickTab(const String& Caption);
-    void Screenshot(const String& File) const;
+    std::vector<TInputEvent> Close();
+    void SetValue(const String& Path, const String& Value);
+    void PrintValue(const String& Path);
+    void Screenshot(const String& File);
+    // Runs Step; a platform error it raises becomes a script error of this line.
+    template <class F>
+    void AsScriptError(F Step) const;
 
     std::vector<String> FLines;
     String FFileName;
