@@ -225,6 +225,12 @@ void TControl::DblClick() {
     if (OnDblClick) OnDblClick(this);
 }
 
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    bool handled = false;
+    if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+    return handled;
+}
+
 void TControl::DispatchMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     const bool doubleClick = Shift.Contains(TShiftStateItem::ssDouble) &&
                              ControlStyle.Contains(TControlStyleItem::csDoubleClicks);

@@ -25,6 +25,12 @@ using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shift)>;
+// A turn of the mouse wheel: WheelDelta is WHEEL_DELTA per notch, positive
+// away from the user; MousePos in the control's client coordinates. Setting
+// Handled keeps the turn from the parent.
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+constexpr int WHEEL_DELTA = 120;
 
 // Opaque: the control paints every pixel of its bounds, so nothing beneath
 // needs painting first.
@@ -110,12 +116,16 @@ public:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Click();
     virtual void DblClick();
+    // The wheel turned over the control; returns whether the turn was used
+    // (else it goes on to the parent). The default asks OnMouseWheel.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
 
     // The platform's message entry for mouse input (form client coordinates
     // converted to the control's own by the dispatcher).

@@ -156,6 +156,16 @@ void TCustomForm::MouseInput(bool Down, bool Up, TMouseButton Button, TShiftStat
     }
 }
 
+void TCustomForm::MouseWheelInput(TShiftState Shift, int WheelDelta, int X, int Y) {
+    if (!ClientRect().Contains({X, Y})) return;
+    TControl* target = ControlAt(this, {X, Y});
+    if (!target->Enabled()) return;
+    for (TControl* control = target; control; control = control->Parent()) {
+        const TPoint origin = control->ClientOrigin();
+        if (control->DoMouseWheel(Shift, WheelDelta, {X - origin.X, Y - origin.Y})) return;
+    }
+}
+
 void TCustomForm::KeyInput(int Key, TShiftState Shift) {
     if (Key == vk::Tab) {
         SelectNext(!Shift.Contains(TShiftStateItem::ssShift));
@@ -270,6 +280,9 @@ void TApplication::Dispatch(const TInputEvent& Event) {
         if (form && form->Visible())
             form->MouseInput(Event.Kind == K::MouseDown, Event.Kind == K::MouseUp, Event.Button, Event.Shift,
                              Event.X, Event.Y);
+        return;
+    case K::MouseWheel:
+        if (form && form->Visible()) form->MouseWheelInput(Event.Shift, Event.WheelDelta, Event.X, Event.Y);
         return;
     }
 }

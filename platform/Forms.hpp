@@ -70,6 +70,9 @@ public:
     // the pointer or to the one holding the capture.
     void MouseInput(bool Down, bool Up, TMouseButton Button, TShiftState Shift, int X, int Y);
     void KeyInput(int Key, TShiftState Shift);
+    // A wheel turn at (X, Y): the enabled control under the pointer gets it,
+    // then its parents in turn until one uses it.
+    void MouseWheelInput(TShiftState Shift, int WheelDelta, int X, int Y);
     TControl* CaptureControl() const { return FCapture; }
     void SetCaptureControl(TControl* Control) { FCapture = Control; }
     TWinControl* ActiveControl() const { return FActiveControl; }
@@ -104,7 +107,7 @@ public:
 // What the message loop needs from a window system: a clock, input, a place
 // to show back buffers, a message box and a clipboard.
 struct TInputEvent {
-    enum class TKind { MouseDown, MouseMove, MouseUp, KeyDown, Close, Quit };
+    enum class TKind { MouseDown, MouseMove, MouseUp, MouseWheel, KeyDown, Close, Quit };
     TKind Kind = TKind::MouseMove;
     TCustomForm* Form = nullptr;
     TMouseButton Button = TMouseButton::mbLeft;
@@ -112,6 +115,7 @@ struct TInputEvent {
     int X = 0;
     int Y = 0;
     int Key = 0;
+    int WheelDelta = 0;  // MouseWheel: WHEEL_DELTA per notch, positive away from the user
 };
 
 class TBackend {

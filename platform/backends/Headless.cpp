@@ -1,6 +1,7 @@
 #include "platform/backends/Headless.hpp"
 
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <fstream>
@@ -138,6 +139,13 @@ struct THeadlessBackend::TLine {
         Backend.Fail("expected left, right or middle, found '" + name + "'");
     }
 
+    // Whether the optional word at Index says "shift".
+    bool Shift(std::size_t Index) const {
+        if (Index > Count()) return false;
+        if (Words[Index] != "shift") Backend.Fail("expected shift, found '" + Words[Index] + "'");
+        return true;
+    }
+
     // The line after its first Skip words, as written (blanks inside kept).
     String Rest(std::size_t Skip) const {
         std::size_t pos = 0;
@@ -188,6 +196,11 @@ const std::vector<THeadlessBackend::TCommand>& THeadlessBackend::Commands() {
          [](B& b, const TLine& l) {
              const int x = l.Int(1), y = l.Int(2);
              return b.DoubleClick(x, y);
+         }},
+        {"wheel", 3, 4, "wheel X Y STEPS [shift]",
+         [](B& b, const TLine& l) {
+             const int x = l.Int(1), y = l.Int(2), steps = l.Int(3);
+             return b.Wheel(x, y, steps, l.Shift(4));
          }},
         {"drag", 4, 5, "drag X1 Y1 X2 Y2 [STEPS]",
          [](B& b, const TLine& l) {
@@ -248,6 +261,16 @@ std::vector<TInputEvent> THeadlessBackend::DoubleClick(int X, int Y) {
     second.front().Shift.Include(TShiftStateItem::ssDouble);
     events.insert(events.end(), second.begin(), second.end());
     return events;
+}
+
+std::vector<TInputEvent> THeadlessBackend::Wheel(int X, int Y, int Steps, bool Shift) {
+    constexpr int most = INT_MAX / WHEEL_DELTA;
+    if (Steps == 0 || Steps < -most || Steps > most)
+        Fail("STEPS must be from -" + std::to_string(most) + " to " + std::to_string(most) + ", not 0");
+    TInputEvent event = Mouse(TInputEvent::TKind::MouseWheel, X, Y, TMouseButton::mbLeft);
+    event.WheelDelta = Steps * WHEEL_DELTA;
+    if (Shift) event.Shift.Include(TShiftStateItem::ssShift);
+    return {event};
 }
 
 std::vector<TInputEvent> THeadlessBackend::Drag(int X1, int Y1, int X2, int Y2, int Steps) {

@@ -5,7 +5,8 @@
 // client coordinates):
 //   click X Y [left|right|middle]      down X Y [button]    up X Y [button]
 //   move X Y [button]                  drag X1 Y1 X2 Y2 [STEPS]
-//   dblclick X Y                       key NAME (tab, shift+tab, space, return, left, right, up, down, home, end, pgup, pgdn)
+//   dblclick X Y                       wheel X Y STEPS [shift] (STEPS > 0: away from the user)
+//   key NAME (tab, shift+tab, space, return, left, right, up, down, home, end, pgup, pgdn)
 //   wait MS                            tab CAPTION
 //   set NAME.PROP VALUE                get NAME.PROP
 //   screenshot FILE.png|FILE.bmp       close
@@ -53,6 +54,7 @@ private:
     TInputEvent Mouse(TInputEvent::TKind Kind, int X, int Y, TMouseButton Button);
     std::vector<TInputEvent> Click(int X, int Y, TMouseButton Button);
     std::vector<TInputEvent> DoubleClick(int X, int Y);
+    std::vector<TInputEvent> Wheel(int X, int Y, int Steps, bool Shift);
     std::vector<TInputEvent> Drag(int X1, int Y1, int X2, int Y2, int Steps);
     std::vector<TInputEvent> Key(const String& Name);
     std::vector<TInputEvent> ClickTab(const String& Caption);

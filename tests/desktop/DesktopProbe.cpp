@@ -5,7 +5,7 @@
 //                                    "box", then "returned" when it returns; a
 //                                    second timer prints "tick", the button
 //                                    "pressed"
-//   desktop-probe mouse SCALE        prints the form's mouse events
+//   desktop-probe mouse SCALE        prints the form's mouse events (wheel too)
 //   desktop-probe pressbox           prints them too, and a press on the
 //                                    form shows a message box ("returned")
 // Prints "closed" when its form has closed.
@@ -30,7 +30,8 @@ String ShiftText(TShiftState Shift) {
     String text;
     const std::pair<TShiftStateItem, const char*> names[] = {
         {TShiftStateItem::ssLeft, " left"}, {TShiftStateItem::ssRight, " right"},
-        {TShiftStateItem::ssMiddle, " middle"}, {TShiftStateItem::ssDouble, " double"}};
+        {TShiftStateItem::ssMiddle, " middle"}, {TShiftStateItem::ssDouble, " double"},
+        {TShiftStateItem::ssShift, " shift"}};
     for (const auto& [item, name] : names)
         if (Shift.Contains(item)) text += name;
     return text;
@@ -69,6 +70,11 @@ void ReportMouse(TForm* Form) {
     };
     Form->OnMouseUp = [](TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
         Say("up " + std::to_string(X) + " " + std::to_string(Y) + ShiftText(Shift));
+    };
+    Form->OnMouseWheel = [](TObject*, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled) {
+        Say("wheel " + std::to_string(WheelDelta) + " at " + std::to_string(MousePos.X) + " " +
+            std::to_string(MousePos.Y) + ShiftText(Shift));
+        Handled = true;
     };
 }
 

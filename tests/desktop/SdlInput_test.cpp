@@ -33,4 +33,15 @@ TEST(SdlInput, TheWidgetKeysAndModifiersMapToTheirVirtualKeys) {
     EXPECT_EQ(sdlinput::Modifiers(KMOD_NUM | KMOD_CAPS), TShiftState{});
 }
 
+TEST(SdlInput, WheelNotchesBecomeWheelDeltasAwayFromTheUser) {
+    SDL_MouseWheelEvent wheel{};
+    wheel.y = 2;
+    EXPECT_EQ(sdlinput::WheelDelta(wheel), 2 * WHEEL_DELTA);
+    wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_EQ(sdlinput::WheelDelta(wheel), -2 * WHEEL_DELTA);
+    wheel.y = 0;
+    wheel.x = 1;  // sideways
+    EXPECT_EQ(sdlinput::WheelDelta(wheel), 0);
+}
+
 }  // namespace

@@ -60,4 +60,16 @@ TEST(DesktopMouse, AQuickSecondPressIsADoubleClick) {
     EXPECT_TRUE(probe.CloseAndWait()) << probe.Program.Errors();
 }
 
+// Buttons 4 and 5 are the wheel turned away from and toward the user.
+TEST(DesktopMouse, TheWheelReachesTheFormInFormPixelsWithTheShiftState) {
+    SKIP_WITHOUT_DESKTOP();
+    TProbe probe({"mouse", "2"});
+    ASSERT_NE(probe.Window, 0u) << probe.Program.Errors();
+    probe.Tool({"xdotool", "mousemove", "--window", probe.Id(), "31", "41", "click", "4"});
+    EXPECT_TRUE(probe.Program.WaitForOutput("wheel 120 at 15 20\n", 5000)) << probe.Program.Output();
+    probe.Tool({"xdotool", "keydown", "shift", "click", "5", "keyup", "shift"});
+    EXPECT_TRUE(probe.Program.WaitForOutput("wheel -120 at 15 20 shift\n", 5000)) << probe.Program.Output();
+    EXPECT_TRUE(probe.CloseAndWait()) << probe.Program.Errors();
+}
+
 }  // namespace

@@ -133,6 +133,30 @@ TEST_F(ControlsTest, InputOutsideTheFormIsIgnored) {
     EXPECT_TRUE(probe->Log.empty());
 }
 
+TEST_F(ControlsTest, TheWheelGoesToTheEnabledControlUnderThePointerThenUpUntilUsed) {
+    auto* panel = new TWinProbe(&Form, &Form, {10, 10, 90, 70}, clBlue);
+    auto* knob = new TGraphicProbe(&Form, panel, {10, 10, 30, 30}, clRed);
+    std::vector<String> log;
+    auto listen = [&log](TControl* Control, const String& Name, bool Uses) {
+        Control->OnMouseWheel = [&log, Name, Uses](TObject*, TShiftState Shift, int Delta, TPoint At, bool& Handled) {
+            const bool shift = Shift.Contains(TShiftStateItem::ssShift);
+            log.push_back(Name + " " + std::to_string(Delta) + " at " + TGraphicProbe::At(At.X, At.Y) +
+                          (shift ? " shift" : ""));
+            Handled = Uses;
+        };
+    };
+    listen(knob, "knob", false);
+    listen(panel, "panel", true);
+    listen(&Form, "form", true);
+    Form.MouseWheelInput({TShiftStateItem::ssShift}, 2 * WHEEL_DELTA, 25, 25);  // unused by the knob
+    knob->SetEnabled(false);
+    Form.MouseWheelInput({}, -WHEEL_DELTA, 25, 25);  // passes the disabled knob by
+    Form.MouseWheelInput({}, WHEEL_DELTA, 5, 5);
+    Form.MouseWheelInput({}, WHEEL_DELTA, 150, 5);  // outside the form
+    EXPECT_EQ(log, (std::vector<String>{"knob 240 at 5,5 shift", "panel 240 at 15,15 shift", "panel -120 at 15,15",
+                                        "form 120 at 5,5"}));
+}
+
 TEST_F(ControlsTest, ControlsLeaveTheirParentAndOwnerWhenDeleted) {
     auto* panel = new TWinProbe(&Form, &Form, {0, 0, 50, 50}, clBlue);
     auto* child = new TGraphicProbe(&Form, panel, {0, 0, 10, 10}, clRed);

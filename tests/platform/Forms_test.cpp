@@ -99,6 +99,19 @@ TEST_F(LoopTest, ShowMessagePrintsInHeadlessRuns) {
     EXPECT_EQ(Output.str(), "message Hello there\n");
 }
 
+TEST_F(LoopTest, ScriptsTurnTheWheelWithOrWithoutShift) {
+    Application->CreateForm(Form);
+    Form->SetBounds(0, 0, 40, 30);
+    std::vector<String> turns;
+    Form->OnMouseWheel = [&](TObject*, TShiftState Shift, int Delta, TPoint At, bool& Handled) {
+        turns.push_back(std::to_string(Delta) + " " + std::to_string(At.X) + "," + std::to_string(At.Y) +
+                        (Shift.Contains(TShiftStateItem::ssShift) ? " shift" : ""));
+        Handled = true;
+    };
+    Run("wheel 10 20 3 shift\nwheel 5 6 -1\n");
+    EXPECT_EQ(turns, (std::vector<String>{"360 10,20 shift", "-120 5,6"}));
+}
+
 struct BadLine {
     const char* Script;
     const char* Message;
@@ -126,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait -5\n", "test.script:1: MS must not be negative"},
                       BadLine{"get nobody.Color\n", "test.script:1: unknown component nobody"},
                       BadLine{"screenshot x.gif\n", "test.script:1: a screenshot file ends in .png or .bmp"},
-                      BadLine{"key f13\n", "test.script:1: unknown key 'f13'"}));
+                      BadLine{"key f13\n", "test.script:1: unknown key 'f13'"},
+                      BadLine{"wheel 1 2\n", "test.script:1: usage: wheel X Y STEPS [shift]"},
+                      BadLine{"wheel 1 2 0\n", "test.script:1: STEPS must be from -17895697 to 17895697, not 0"},
+                      BadLine{"wheel 1 2 3 ctrl\n", "test.script:1: expected shift, found 'ctrl'"}));
 
 }  // namespace

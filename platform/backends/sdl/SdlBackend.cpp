@@ -162,6 +162,7 @@ void TSdlBackend::Translate(const SDL_Event& Event, std::vector<TInputEvent>& Ou
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: ButtonEvent(Event.button, Out); break;
     case SDL_MOUSEMOTION: MotionEvent(Event.motion, Out); break;
+    case SDL_MOUSEWHEEL: WheelEvent(Event.wheel, Out); break;
     case SDL_KEYDOWN: KeyEvent(Event.key, Out); break;
     default: break;
     }
@@ -223,6 +224,16 @@ void TSdlBackend::MotionEvent(const SDL_MouseMotionEvent& Event, std::vector<TIn
         Out.push_back(event);
 }
 
+// The wheel turns over the control under the pointer, shift held or not.
+void TSdlBackend::WheelEvent(const SDL_MouseWheelEvent& Event, std::vector<TInputEvent>& Out) {
+    TFormWindow* window = InputWindow(Event.windowID);
+    const int delta = sdlinput::WheelDelta(Event);
+    if (!window || delta == 0) return;
+    TInputEvent event = MouseEvent(K::MouseWheel, *window, Event.mouseX, Event.mouseY);
+    event.WheelDelta = delta;
+    Out.push_back(event);
+}
+
 void TSdlBackend::KeyEvent(const SDL_KeyboardEvent& Event, std::vector<TInputEvent>& Out) {
     TFormWindow* window = InputWindow(Event.windowID);
     if (!window) return;
@@ -258,6 +269,7 @@ void TSdlBackend::ShowMessage(const String& Text) {
         for (const TInputEvent& event : Collect(-1)) {
             if (event.Kind == K::Close) box.Close();
             else if (event.Kind == K::KeyDown) box.KeyInput(event.Key, event.Shift);
+            else if (event.Kind == K::MouseWheel) box.MouseWheelInput(event.Shift, event.WheelDelta, event.X, event.Y);
             else if (event.Kind != K::Quit)
                 box.MouseInput(event.Kind == K::MouseDown, event.Kind == K::MouseUp, event.Button, event.Shift,
                                event.X, event.Y);

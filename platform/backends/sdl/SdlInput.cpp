@@ -55,4 +55,9 @@ bool IsDoubleClick(Uint8 Clicks) {
     return Clicks >= 2 && Clicks % 2 == 0;
 }
 
+int WheelDelta(const SDL_MouseWheelEvent& Event) {
+    const int notches = Event.direction == SDL_MOUSEWHEEL_FLIPPED ? -Event.y : Event.y;
+    return notches * WHEEL_DELTA;
+}
+
 }  // namespace sdlinput

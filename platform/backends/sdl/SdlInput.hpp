@@ -22,5 +22,8 @@ int Unscale(int Coordinate, int Scale);
 // A press that SDL counts as the second (fourth, ...) of a quick series
 // is a double click, as the platform alternates them.
 bool IsDoubleClick(Uint8 Clicks);
+// The wheel delta of a wheel event (WHEEL_DELTA per notch, positive away
+// from the user); 0 for a sideways turn.
+int WheelDelta(const SDL_MouseWheelEvent& Event);
 
 }  // namespace sdlinput
