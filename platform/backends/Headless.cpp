@@ -226,6 +226,11 @@ const std::vector<THeadlessBackend::TCommand>& THeadlessBackend::Commands() {
              b.PrintValue(l.Word(1));
              return TEvents{};
          }},
+        {"call", 1, Any, "call NAME.METHOD [ARGUMENT ...]",
+         [](B& b, const TLine& l) {
+             b.Call(l.Word(1), l.Rest(2));
+             return TEvents{};
+         }},
         {"screenshot", 1, Any, "screenshot FILE.png|FILE.bmp",
          [](B& b, const TLine& l) {
              b.Screenshot(l.Rest(1));
@@ -324,6 +329,18 @@ void THeadlessBackend::PrintValue(const String& Path) {
         const String value = streaming::FormatValue(streaming::GetProperty(Form(), Path));
         *FOut << Path << " = " << value << std::endl;
     });
+}
+
+// A method that fails says so and the run goes on; only a bad call line stops it.
+void THeadlessBackend::Call(const String& Path, const String& Arguments) {
+    streaming::TMethodInfo::TCall call;
+    AsScriptError([&] { call = streaming::BindMethod(Form(), Path, streaming::ParseValues(Arguments)); });
+    try {
+        if (const std::optional<streaming::TValue> result = call())
+            *FOut << Path << " = " << streaming::FormatValue(*result) << std::endl;
+    } catch (const std::exception& e) {
+        *FOut << "error: " << e.what() << std::endl;
+    }
 }
 
 void THeadlessBackend::Screenshot(const String& File) {

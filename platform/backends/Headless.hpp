@@ -8,7 +8,9 @@
 //   dblclick X Y                       wheel X Y STEPS [shift] (STEPS > 0: away from the user)
 //   key NAME (tab, shift+tab, space, return, left, right, up, down, home, end, pgup, pgdn)
 //   wait MS                            tab CAPTION
-//   set NAME.PROP VALUE                get NAME.PROP
+//   set NAME.PROP VALUE                get NAME.PROP (NAME.LIST.Count, NAME.LIST[N])
+//   call NAME.METHOD [ARGUMENT ...]    prints "NAME.METHOD = RESULT" for a function,
+//                                      "error: MESSAGE" when the method raises one
 //   screenshot FILE.png|FILE.bmp       close
 // A bad line stops the run with TScriptError("FILE:LINE: message").
 
@@ -61,6 +63,7 @@ private:
     std::vector<TInputEvent> Close();
     void SetValue(const String& Path, const String& Value);
     void PrintValue(const String& Path);
+    void Call(const String& Path, const String& Arguments);
     void Screenshot(const String& File);
     // Runs Step; a platform error it raises becomes a script error of this line.
     template <class F>

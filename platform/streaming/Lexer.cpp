@@ -1,6 +1,8 @@
 #include "platform/streaming/Lexer.hpp"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace streaming {
@@ -27,7 +29,7 @@ String Shown(char C) {
 
 }  // namespace
 
-TLexer::TLexer(std::string_view Source) : FSource(Source) {
+TLexer::TLexer(std::string_view Source, bool Floats) : FSource(Source), FFloats(Floats) {
     if (FSource.starts_with("\xEF\xBB\xBF")) FPos = 3;
     Next();
 }
@@ -106,8 +108,10 @@ void TLexer::ReadNumber() {
     const std::uint64_t limit = negative ? 0x80000000u : 0xFFFFFFFFu;
     const std::uint64_t magnitude = ReadDigits(hex, limit, hex ? "a hexadecimal digit after $" : "a digit");
     const bool fraction = Peek() == '.' && IsDigit(Peek(1));
-    if (!hex && (fraction || Peek() == 'e' || Peek() == 'E'))
-        FailHere("floating-point values are not supported");
+    if (!hex && (fraction || Peek() == 'e' || Peek() == 'E')) {
+        if (!FFloats) FailHere("floating-point values are not supported");
+        return ReadFloat(start);
+    }
     const std::size_t end = FPos;
     while (IsNameChar(Peek())) ++FPos;
     const String text(FSource.substr(start, FPos - start));
@@ -116,6 +120,29 @@ void TLexer::ReadNumber() {
     FToken = TToken::Integer;
     FText = text;
     FInteger = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+// The rest of a number with a fraction or an exponent: 2.5, -1e3, 0.25E-2.
+void TLexer::ReadFloat(std::size_t Start) {
+    if (Peek() == '.') {
+        ++FPos;
+        ReadDigits(false, UINT64_MAX, "a digit");
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+        ++FPos;
+        if (Peek() == '-' || Peek() == '+') ++FPos;
+        ReadDigits(false, UINT64_MAX, "a digit in the exponent");
+    }
+    const std::size_t end = FPos;
+    while (IsNameChar(Peek())) ++FPos;
+    const String text(FSource.substr(Start, FPos - Start));
+    if (FPos != end) FailHere("malformed number " + text);
+    const std::size_t from = text[0] == '+' ? 1 : 0;
+    const auto [stop, error] = std::from_chars(text.data() + from, text.data() + text.size(), FFloat);
+    if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(FFloat))
+        FailHere("number " + text + " is out of range");
+    FToken = TToken::Float;
+    FText = text;
 }
 
 // Quoted parts and #codes written next to each other form one string;
@@ -191,6 +218,7 @@ TValue TLexer::TakeValue() {
     TValue value;
     switch (FToken) {
         case TToken::Integer: value = TValue::OfInteger(FInteger); break;
+        case TToken::Float: value = TValue::OfFloat(FFloat); break;
         case TToken::String: value = TValue::OfString(FText); break;
         case TToken::Name: value = TValue::OfIdent(FText); break;
         case TToken::Symbol:
@@ -226,6 +254,7 @@ String TLexer::Describe() const {
         case TToken::String: return "a string";
         case TToken::Name:
         case TToken::Integer:
+        case TToken::Float:
         case TToken::Symbol: break;
     }
     return FText;

@@ -18,9 +18,10 @@ public:
 
 class TLexer {
 public:
-    enum class TToken { End, Name, Integer, String, Symbol };
+    enum class TToken { End, Name, Integer, Float, String, Symbol };
 
-    explicit TLexer(std::string_view Source);
+    // Resources hold no floating-point values; script arguments may (Floats).
+    explicit TLexer(std::string_view Source, bool Floats = false);
 
     TToken Token() const { return FToken; }
     // Line (from 1) of the current token; at the end, of the last token.
@@ -49,6 +50,7 @@ private:
     void SkipBlanks();
     void ReadName();
     void ReadNumber();
+    void ReadFloat(std::size_t Start);
     void ReadString();
     void ReadQuoted();
     void ReadCharCode();
@@ -66,6 +68,8 @@ private:
     int FEndLine = 0;  // where the previous token ended
     String FText;  // name, string contents or the symbol character
     std::int64_t FInteger = 0;
+    double FFloat = 0;
+    bool FFloats;
 };
 
 }  // namespace streaming

@@ -1,5 +1,7 @@
 #include "platform/streaming/Registry.hpp"
 
+#include <charconv>
+
 #include "platform/streaming/Lexer.hpp"
 
 namespace streaming {
@@ -63,6 +65,11 @@ String FormatValue(const TValue& Value) {
         case TValue::TKind::Ident: return Value.Text;
         case TValue::TKind::String: return QuotedString(Value.Text);
         case TValue::TKind::Set: return "[" + Joined(Value.Members) + "]";
+        case TValue::TKind::Float: {
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, Value.Float).ptr;
+            return String(text, end);
+        }
     }
     return {};
 }
@@ -74,12 +81,26 @@ TValue ParseValue(std::string_view Text) {
     return value;
 }
 
+std::vector<TValue> ParseValues(std::string_view Text) {
+    TLexer lexer(Text, true);
+    std::vector<TValue> values;
+    while (lexer.Token() != TLexer::TToken::End) values.push_back(lexer.TakeValue());
+    return values;
+}
+
 // ---- classes -----------------------------------------------------------------------
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view Name) const {
     for (const TClassInfo* info = this; info; info = info->Parent)
         for (const TPropInfo& prop : info->Properties)
             if (SameText(prop.Name, Name)) return &prop;
+    return nullptr;
+}
+
+const TMethodInfo* TClassInfo::FindMethod(std::string_view Name) const {
+    for (const TClassInfo* info = this; info; info = info->Parent)
+        for (const TMethodInfo& method : info->Methods)
+            if (SameText(method.Name, Name)) return &method;
     return nullptr;
 }
 
@@ -137,6 +158,7 @@ String ExpectedKind(TPropKind Kind) {
         case TPropKind::Set: return "a set";
         case TPropKind::Object: return "a property of the sub-object";
         case TPropKind::Event: return "a handler name";
+        case TPropKind::Strings: return "a string list";
     }
     return {};
 }
@@ -206,6 +228,16 @@ std::uint64_t SetMaskOf(const TValue& Value, const std::vector<String>& Names) {
     return mask;
 }
 
+double FloatOf(const TValue& Value) {
+    if (Value.Kind == TValue::TKind::Float) return Value.Float;
+    if (Value.Kind == TValue::TKind::Integer) return static_cast<double>(Value.Integer);
+    Expected("a number", Value);
+}
+
+void WrongArgument(std::size_t Index, const EPropertyError& Error) {
+    throw EPropertyError("argument " + std::to_string(Index + 1) + ": " + Error.Message());
+}
+
 TValue SetValue(std::uint64_t Mask, const std::vector<String>& Names) {
     std::vector<String> members;
     for (std::size_t i = 0; i < Names.size() && i < 64; ++i)
@@ -238,24 +270,60 @@ TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::
 
 namespace {
 
-// A readable and writable property named "Component.Prop.Sub" under Root.
-TPropertyTarget ValueTarget(TComponent* Root, std::string_view Path) {
+// The component that Path starts with (its name up to the first dot, or
+// Root's own name) and the rest of Path; Form shows the expected shape.
+std::pair<TComponent*, std::string_view> SplitComponent(TComponent* Root, std::string_view Path, const char* Form) {
     const std::size_t dot = Path.find('.');
     if (dot == std::string_view::npos || dot == 0)
-        throw EPropertyError("expected NAME.PROPERTY, found " + String(Path));
+        throw EPropertyError(String("expected ") + Form + ", found " + String(Path));
     const String name(Path.substr(0, dot));
     TComponent* component = Root->FindComponent(name);
     if (!component && SameText(name, Root->Name())) component = Root;
     if (!component) throw EPropertyError("unknown component " + name);
-    const TPropertyTarget target = ResolveProperty(component, component->Name(), Path.substr(dot + 1));
+    return {component, Path.substr(dot + 1)};
+}
+
+TPropertyTarget Target(TComponent* Root, std::string_view Path) {
+    const auto [component, rest] = SplitComponent(Root, Path, "NAME.PROPERTY");
+    return ResolveProperty(component, component->Name(), rest);
+}
+
+// A readable and writable property named "Component.Prop.Sub" under Root.
+TPropertyTarget ValueTarget(TComponent* Root, std::string_view Path) {
+    const TPropertyTarget target = Target(Root, Path);
+    if (target.Info->Kind == TPropKind::Strings)
+        throw EPropertyError(String(Path) + " is a string list: read " + String(Path) + ".Count or " + String(Path) +
+                             "[N]");
     if (target.Info->Kind == TPropKind::Object || target.Info->Kind == TPropKind::Event)
         throw EPropertyError(String(Path) + " is not a value");
     return target;
 }
 
+// "Component.List.Count" or "Component.List[N]" of a published string list;
+// none when Path names no string list.
+std::optional<TValue> ListValue(TComponent* Root, std::string_view Path) {
+    const bool count = Path.ends_with(".Count");
+    const std::size_t open = Path.rfind('[');
+    if (!count && (!Path.ends_with(']') || open == std::string_view::npos)) return std::nullopt;
+    const std::string_view list = Path.substr(0, count ? Path.size() - 6 : open);
+    if (list.find('.') == std::string_view::npos) return std::nullopt;
+    const TPropertyTarget target = Target(Root, list);
+    if (target.Info->Kind != TPropKind::Strings) return std::nullopt;
+    const TStringList* strings = target.Info->List(target.Object);
+    if (!strings) throw EPropertyError(String(list) + " is not assigned");
+    if (count) return TValue::OfInteger(strings->Count());
+    const std::string_view digits = Path.substr(open + 1, Path.size() - open - 2);
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        throw EPropertyError("expected an index in " + String(Path) + ", found '" + String(digits) + "'");
+    return TValue::OfString(strings->Strings(index));
+}
+
 }  // namespace
 
 TValue GetProperty(TComponent* Root, std::string_view Path) {
+    if (std::optional<TValue> item = ListValue(Root, Path)) return *item;
     const TPropertyTarget target = ValueTarget(Root, Path);
     return target.Info->Get(target.Object);
 }
@@ -263,6 +331,20 @@ TValue GetProperty(TComponent* Root, std::string_view Path) {
 void SetProperty(TComponent* Root, std::string_view Path, const TValue& Value) {
     const TPropertyTarget target = ValueTarget(Root, Path);
     target.Info->Set(target.Object, Value);
+}
+
+TMethodInfo::TCall BindMethod(TComponent* Root, std::string_view Path, const std::vector<TValue>& Arguments) {
+    const auto [component, name] = SplitComponent(Root, Path, "NAME.METHOD");
+    const TClassInfo* info = TClassRegistry::Instance().ClassOf(component);
+    if (!info) throw EPropertyError("class " + component->ClassName() + " is not registered");
+    const TMethodInfo* method = info->FindMethod(name);
+    if (!method) throw EPropertyError(component->Name() + " has no method " + String(name));
+    if (Arguments.size() != method->ArgumentCount) {
+        const std::size_t n = method->ArgumentCount;
+        throw EPropertyError(component->Name() + "." + method->Name + " takes " + std::to_string(n) +
+                             (n == 1 ? " argument" : " arguments") + ", not " + std::to_string(Arguments.size()));
+    }
+    return method->Bind(component, Arguments);
 }
 
 }  // namespace streaming

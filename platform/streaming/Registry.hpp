@@ -10,7 +10,9 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -20,24 +22,31 @@
 namespace streaming {
 
 // A value as a form resource or a script writes it.
+// A value as a form resource or a script writes it (floating-point values
+// only in scripts).
 struct TValue {
-    enum class TKind { Integer, Ident, String, Set };
+    enum class TKind { Integer, Ident, String, Set, Float };
     TKind Kind = TKind::Integer;
     std::int64_t Integer = 0;
     String Text;                  // identifier or string contents
     std::vector<String> Members;  // set members
+    double Float = 0;
 
-    static TValue OfInteger(std::int64_t V) { return {TKind::Integer, V, {}, {}}; }
-    static TValue OfIdent(String V) { return {TKind::Ident, 0, std::move(V), {}}; }
-    static TValue OfString(String V) { return {TKind::String, 0, std::move(V), {}}; }
-    static TValue OfSet(std::vector<String> V) { return {TKind::Set, 0, {}, std::move(V)}; }
+    static TValue OfInteger(std::int64_t V) { return {TKind::Integer, V, {}, {}, 0}; }
+    static TValue OfIdent(String V) { return {TKind::Ident, 0, std::move(V), {}, 0}; }
+    static TValue OfString(String V) { return {TKind::String, 0, std::move(V), {}, 0}; }
+    static TValue OfSet(std::vector<String> V) { return {TKind::Set, 0, {}, std::move(V), 0}; }
+    static TValue OfFloat(double V) { return {TKind::Float, 0, {}, {}, V}; }
 };
 
-// The value in resource syntax: 12, clRed, 'it''s'#13'x', [stLeft, stBottom].
+// The value in resource syntax: 12, clRed, 'it''s'#13'x', [stLeft, stBottom], 2.5.
 String FormatValue(const TValue& Value);
 // Parses one complete value in resource syntax; throws EReadError naming
 // what was expected.
 TValue ParseValue(std::string_view Text);
+// Parses the values written one after another (script arguments): resource
+// syntax, floating-point numbers included.
+std::vector<TValue> ParseValues(std::string_view Text);
 
 // Raised by a property setter for a value of the wrong kind; the message says
 // what was expected ("expected an integer"). Readers add file and line.
@@ -46,7 +55,7 @@ public:
     explicit EPropertyError(const String& Msg) : Exception(Msg) {}
 };
 
-enum class TPropKind { Integer, Boolean, String, Color, Enum, Set, Object, Event };
+enum class TPropKind { Integer, Boolean, String, Color, Enum, Set, Object, Event, Strings };
 
 struct TPropInfo {
     String Name;
@@ -54,6 +63,7 @@ struct TPropInfo {
     std::function<TValue(TObject*)> Get;               // all kinds but Object and Event
     std::function<void(TObject*, const TValue&)> Set;  // all kinds but Object and Event
     std::function<TPersistent*(TObject*)> SubObject;   // Object
+    std::function<TStringList*(TObject*)> List;        // Strings
     // Event: attaches a handler that the form offers under a name (the exact
     // event type in a std::any); false when the handler's type does not fit.
     std::function<bool(TObject*, const std::any&)> BindMethod;
@@ -62,14 +72,27 @@ struct TPropInfo {
     std::function<void(TObject*, TNotifyEvent)> BindWatcher;
 };
 
+// A published method that scripts call by name.
+struct TMethodInfo {
+    // A call with its arguments converted, ready to run: the method's result,
+    // none for a procedure.
+    using TCall = std::function<std::optional<TValue>()>;
+    String Name;
+    std::size_t ArgumentCount = 0;
+    // Converts the arguments (EPropertyError for one of the wrong kind).
+    std::function<TCall(TObject*, const std::vector<TValue>&)> Bind;
+};
+
 struct TClassInfo {
     String Name;
     const TClassInfo* Parent = nullptr;
     std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable
     std::vector<TPropInfo> Properties;
+    std::vector<TMethodInfo> Methods;
 
-    // Searches this class and its ancestors; names compare case-insensitively.
+    // Search this class and its ancestors; names compare case-insensitively.
     const TPropInfo* FindProperty(std::string_view Name) const;
+    const TMethodInfo* FindMethod(std::string_view Name) const;
     bool InheritsFrom(std::string_view ClassName) const;
 };
 
@@ -102,6 +125,57 @@ TValue ColorValue(TColor Color);
 int OrdinalOf(const TValue& Value, const std::vector<String>& Names);
 std::uint64_t SetMaskOf(const TValue& Value, const std::vector<String>& Names);
 TValue SetValue(std::uint64_t Mask, const std::vector<String>& Names);
+double FloatOf(const TValue& Value);
+
+// A method argument of type T from a script value.
+template <class T>
+std::remove_cvref_t<T> ArgumentOf(const TValue& Value) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<V, String>)
+        return StringOf(Value);
+    else if constexpr (std::is_same_v<V, bool>)
+        return BooleanOf(Value);
+    else if constexpr (std::is_same_v<V, TColor>)
+        return ColorOf(Value);
+    else if constexpr (std::is_integral_v<V>)
+        return static_cast<V>(IntegerIn(Value, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
+    else {
+        static_assert(std::is_floating_point_v<V>, "a published method takes strings, numbers, Booleans or colours");
+        return static_cast<V>(FloatOf(Value));
+    }
+}
+
+// A method's result as a script value.
+template <class R>
+TValue ResultValue(const R& Result) {
+    if constexpr (std::is_convertible_v<R, String>)
+        return TValue::OfString(String(Result));
+    else if constexpr (std::is_same_v<R, bool>)
+        return TValue::OfIdent(Result ? "True" : "False");
+    else if constexpr (std::is_same_v<R, TColor>)
+        return ColorValue(Result);
+    else if constexpr (std::is_integral_v<R>)
+        return TValue::OfInteger(static_cast<std::int64_t>(Result));
+    else
+        return TValue::OfFloat(static_cast<double>(Result));
+}
+
+[[noreturn]] void WrongArgument(std::size_t Index, const EPropertyError& Error);
+
+template <class T>
+std::remove_cvref_t<T> ArgumentAt(const std::vector<TValue>& Values, std::size_t Index) {
+    try {
+        return ArgumentOf<T>(Values[Index]);
+    } catch (const EPropertyError& e) {
+        WrongArgument(Index, e);
+    }
+}
+
+// Converts the arguments in order, naming the one that fails.
+template <class... A, std::size_t... I>
+std::tuple<std::remove_cvref_t<A>...> ArgumentsOf(const std::vector<TValue>& Values, std::index_sequence<I...>) {
+    return {ArgumentAt<A>(Values, I)...};
+}
 
 template <class C>
 C* As(TObject* Object) {
@@ -190,11 +264,9 @@ public:
     // names ("Light.ActiveColor").
     template <class G>
     TRegistrar& Object(const String& Name, G Get) {
-        TPropInfo info;
-        info.Name = Name;
-        info.Kind = TPropKind::Object;
-        info.SubObject = [Get](TObject* o) -> TPersistent* { return std::invoke(Get, detail::As<C>(o)); };
-        FInfo.Properties.push_back(std::move(info));
+        NewProperty(Name, TPropKind::Object).SubObject = [Get](TObject* o) -> TPersistent* {
+            return std::invoke(Get, detail::As<C>(o));
+        };
         return *this;
     }
 
@@ -210,12 +282,30 @@ public:
                    });
     }
 
+    // A string list that scripts read as "Name.Count" and "Name[N]".
+    template <class G>
+    TRegistrar& Strings(const String& Name, G Get) {
+        NewProperty(Name, TPropKind::Strings).List = [Get](TObject* o) -> TStringList* {
+            return std::invoke(Get, detail::As<C>(o));
+        };
+        return *this;
+    }
+
+    // A published method that scripts call ("call Graph1.AddValues 1 2.5"):
+    // it takes strings, numbers, Booleans or colours and returns nothing or one of them.
+    template <class R, class... A>
+    TRegistrar& Method(const String& Name, R (C::*Function)(A...)) {
+        return AddMethod<R, A...>(Name, Function);
+    }
+    template <class R, class... A>
+    TRegistrar& Method(const String& Name, R (C::*Function)(A...) const) {
+        return AddMethod<R, A...>(Name, Function);
+    }
+
     // An event field: std::function<void(TObject* Sender, ...)>.
     template <class F>
     TRegistrar& Event(const String& Name, F C::*Field) {
-        TPropInfo info;
-        info.Name = Name;
-        info.Kind = TPropKind::Event;
+        TPropInfo& info = NewProperty(Name, TPropKind::Event);
         info.BindMethod = [Field](TObject* o, const std::any& handler) {
             const F* method = std::any_cast<F>(&handler);
             if (!method) return false;
@@ -225,20 +315,45 @@ public:
         info.BindWatcher = [Field](TObject* o, TNotifyEvent watcher) {
             detail::As<C>(o)->*Field = F([watcher](TObject* sender, auto&&...) { watcher(sender); });
         };
-        FInfo.Properties.push_back(std::move(info));
         return *this;
     }
 
 private:
+    template <class R, class... A, class F>
+    TRegistrar& AddMethod(const String& Name, F Function) {
+        TMethodInfo info;
+        info.Name = Name;
+        info.ArgumentCount = sizeof...(A);
+        info.Bind = [Function](TObject* o, const std::vector<TValue>& values) -> TMethodInfo::TCall {
+            auto arguments = detail::ArgumentsOf<A...>(values, std::index_sequence_for<A...>{});
+            C* object = detail::As<C>(o);
+            return [Function, object, arguments]() -> std::optional<TValue> {
+                auto call = [&](const auto&... a) -> decltype(auto) { return (object->*Function)(a...); };
+                if constexpr (std::is_void_v<R>) {
+                    std::apply(call, arguments);
+                    return std::nullopt;
+                } else {
+                    return detail::ResultValue(std::apply(call, arguments));
+                }
+            };
+        };
+        FInfo.Methods.push_back(std::move(info));
+        return *this;
+    }
+
     template <class Getter, class Setter>
     TRegistrar& Add(const String& Name, TPropKind Kind, Getter Get, Setter Set) {
-        TPropInfo info;
-        info.Name = Name;
-        info.Kind = Kind;
+        TPropInfo& info = NewProperty(Name, Kind);
         info.Get = std::move(Get);
         info.Set = std::move(Set);
-        FInfo.Properties.push_back(std::move(info));
         return *this;
+    }
+
+    TPropInfo& NewProperty(const String& Name, TPropKind Kind) {
+        TPropInfo& info = FInfo.Properties.emplace_back();
+        info.Name = Name;
+        info.Kind = Kind;
+        return info;
     }
 
     TClassInfo& FInfo;
@@ -257,7 +372,13 @@ TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::
 // Resolves "Name.Prop.Sub" under Root (Name is a component owned by Root, or
 // Root's own name) and reads or writes it through the registry. Errors raise
 // EPropertyError with a message naming the part that failed.
+// A published string list reads as "Name.List.Count" and "Name.List[N]".
 TValue GetProperty(TComponent* Root, std::string_view Path);
 void SetProperty(TComponent* Root, std::string_view Path, const TValue& Value);
+
+// The published method "Name.Method" under Root, bound to Arguments: a
+// wrong name, count or kind of argument raises EPropertyError; the call
+// itself raises what the method raises.
+TMethodInfo::TCall BindMethod(TComponent* Root, std::string_view Path, const std::vector<TValue>& Arguments);
 
 }  // namespace streaming

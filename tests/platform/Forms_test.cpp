@@ -8,15 +8,58 @@
 #include "platform/ExtCtrls.hpp"
 #include "platform/Forms.hpp"
 #include "platform/backends/Headless.hpp"
+#include "platform/streaming/Registry.hpp"
 #include "platform/streaming/StandardClasses.hpp"
 
 namespace {
+
+// A component with published methods and a string list, for scripts to call and read.
+class TRecorder : public TComponent {
+public:
+    using TComponent::TComponent;
+    String ClassName() const override { return "TRecorder"; }
+    void Add(const String& Text, int Times) {
+        for (int i = 0; i < Times; ++i) FLines->Add(Text);
+    }
+    void AddValue(double Value) { FSum += Value; }
+    double Sum() const { return FSum; }
+    bool IsEmpty() const { return FLines->Count() == 0; }
+    TColor Tint(bool Lit) const { return Lit ? clRed : clMaroon; }
+    int Overflow() { throw EInvalidOperation("the recorder is full"); }
+    void Clear() { FLines->Clear(); }
+    TStringList* Lines() const { return FLines.get(); }
+
+private:
+    double FSum = 0;
+    std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+};
+
+void RegisterRecorder() {
+    streaming::TRegistrar<TRecorder>("TRecorder", "TComponent")
+        .Strings("Lines", &TRecorder::Lines)
+        .Method("Add", &TRecorder::Add)
+        .Method("AddValue", &TRecorder::AddValue)
+        .Method("Sum", &TRecorder::Sum)
+        .Method("IsEmpty", &TRecorder::IsEmpty)
+        .Method("Tint", &TRecorder::Tint)
+        .Method("Overflow", &TRecorder::Overflow)
+        .Method("Clear", &TRecorder::Clear);
+}
 
 // Runs a form on the application's loop with a script; restores the
 // application afterwards so tests stay independent.
 class LoopTest : public ::testing::Test {
 protected:
-    LoopTest() { streaming::RegisterCoreClasses(); }
+    LoopTest() {
+        streaming::RegisterCoreClasses();
+        RegisterRecorder();
+    }
+    // The form with a recorder named rec on it.
+    void CreateFormWithRecorder() {
+        Application->CreateForm(Form);
+        Form->SetName("fmTest");
+        (new TRecorder(Form))->SetName("rec");
+    }
     ~LoopTest() override {
         delete Form;
         Application->SetBackend(nullptr);
@@ -112,6 +155,21 @@ TEST_F(LoopTest, ScriptsTurnTheWheelWithOrWithoutShift) {
     EXPECT_EQ(turns, (std::vector<String>{"360 10,20 shift", "-120 5,6"}));
 }
 
+TEST_F(LoopTest, ScriptsCallPublishedMethodsAndReadStringLists) {
+    CreateFormWithRecorder();
+    Run("call rec.Add 'a line' 2\n"
+        "call rec.AddValue 2.5\ncall rec.AddValue -1\ncall rec.Sum\n"
+        "call rec.IsEmpty\ncall rec.Tint True\n"
+        "get rec.Lines.Count\nget rec.Lines[1]\n"
+        "call rec.Overflow\n"
+        "call rec.Clear\nget rec.Lines.Count\n");
+    EXPECT_EQ(Output.str(),
+              "rec.Sum = 1.5\nrec.IsEmpty = False\nrec.Tint = clRed\n"
+              "rec.Lines.Count = 2\nrec.Lines[1] = 'a line'\n"
+              "error: the recorder is full\n"
+              "rec.Lines.Count = 0\n");
+}
+
 struct BadLine {
     const char* Script;
     const char* Message;
@@ -120,8 +178,7 @@ struct BadLine {
 class BadScriptTest : public LoopTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(BadScriptTest, StopsWithFileLineAndMessage) {
-    Application->CreateForm(Form);
-    Form->SetName("fmTest");
+    CreateFormWithRecorder();
     try {
         Run(GetParam().Script);
         FAIL() << "the script ran through";
@@ -142,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key f13\n", "test.script:1: unknown key 'f13'"},
                       BadLine{"wheel 1 2\n", "test.script:1: usage: wheel X Y STEPS [shift]"},
                       BadLine{"wheel 1 2 0\n", "test.script:1: STEPS must be from -17895697 to 17895697, not 0"},
-                      BadLine{"wheel 1 2 3 ctrl\n", "test.script:1: expected shift, found 'ctrl'"}));
+                      BadLine{"wheel 1 2 3 ctrl\n", "test.script:1: expected shift, found 'ctrl'"},
+                      BadLine{"call rec\n", "test.script:1: expected NAME.METHOD, found rec"},
+                      BadLine{"call rec.Fly\n", "test.script:1: rec has no method Fly"},
+                      BadLine{"call rec.Add 'x'\n", "test.script:1: rec.Add takes 2 arguments, not 1"},
+                      BadLine{"call rec.AddValue 'x'\n", "test.script:1: argument 1: expected a number, found 'x'"},
+                      BadLine{"call rec.Add 'x' 2.5\n", "test.script:1: argument 2: expected an integer, found 2.5"},
+                      BadLine{"call rec.AddValue 1e999\n", "test.script:1: number 1e999 is out of range"},
+                      BadLine{"get rec.Lines[0]\n", "test.script:1: List index out of bounds (0)"},
+                      BadLine{"get rec.Lines\n",
+                              "test.script:1: rec.Lines is a string list: read rec.Lines.Count or rec.Lines[N]"}));
 
 }  // namespace
