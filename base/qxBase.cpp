@@ -2,13 +2,27 @@
 
 namespace qxBase {
 
-void TurnAtDesignTime(TControl& Control) {
+bool TurnAtDesignTime(TControl& Control) {
     const TComponentState state = Control.ComponentState();
-    if (!state.Contains(TComponentStateItem::csDesigning) || state.Contains(TComponentStateItem::csReading)) return;
+    if (!state.Contains(TComponentStateItem::csDesigning) || state.Contains(TComponentStateItem::csReading))
+        return false;
     const int oldWidth = Control.Width();
     const int oldHeight = Control.Height();
     Control.SetWidth(oldHeight);
     Control.SetHeight(oldWidth);
+    return true;
+}
+
+void DrawEdge3D(TCanvas* Canvas, const TRect& Rect, TColor First, TColor Second) {
+    const int right = Rect.Right - 1;
+    const int bottom = Rect.Bottom - 1;
+    Canvas->Pen()->SetColor(First);
+    Canvas->MoveTo(Rect.Left, bottom);
+    Canvas->LineTo(Rect.Left, Rect.Top);
+    Canvas->LineTo(right, Rect.Top);
+    Canvas->Pen()->SetColor(Second);
+    Canvas->LineTo(right, bottom);
+    Canvas->LineTo(Rect.Left, bottom);
 }
 
 TqxBasicShape::TqxBasicShape(TGraphicControl* AControl)

@@ -28,8 +28,40 @@ constexpr int ToInt(std::int64_t Value) {
 }
 
 // A control whose orientation changed turns with it at design time (width
-// and height swap), but not while a resource is read.
-void TurnAtDesignTime(TControl& Control);
+// and height swap), but not while a resource is read. Returns whether it turned.
+bool TurnAtDesignTime(TControl& Control);
+
+// The raised or lowered look of a frame: one polyline over Rect's outer
+// pixels, First up the left edge and along the top, Second down the right
+// edge and back along the bottom (so the top-right corner takes First and
+// the bottom-left one Second).
+void DrawEdge3D(TCanvas* Canvas, const TRect& Rect, TColor First, TColor Second);
+
+// The edge a unit's border type asks for (every unit declares its own
+// TBorderType): btRaised light over dark, btLowered dark over light, the
+// others none.
+template <class TBorderType>
+void DrawBorderEdge(TCanvas* Canvas, const TRect& Rect, TBorderType Border) {
+    if (Border == TBorderType::btRaised)
+        DrawEdge3D(Canvas, Rect, clWhite, clGray);
+    else if (Border == TBorderType::btLowered)
+        DrawEdge3D(Canvas, Rect, clGray, clWhite);
+}
+
+// Paint of the controls that contain their failures: Render draws into
+// Bitmap, then the bitmap is copied to the control at (0, 0). A failure in
+// either step is swallowed and the screen keeps what that step left.
+template <class Render>
+void PaintContained(TControl& Control, TBitmap& Bitmap, Render&& RenderStep) {
+    try {
+        RenderStep();
+    } catch (...) {
+    }
+    try {
+        Control.Canvas()->Draw(0, 0, &Bitmap);
+    } catch (...) {
+    }
+}
 
 class TqxBasicShape : public TPersistent {
 public:

@@ -1,7 +1,9 @@
 #include "package/qxGlowpanelReg.hpp"
 
+#include "indicators/qxLed.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
+#include "inputs/qxSwitch.hpp"
 #include "meters/qxGauge.hpp"
 #include "meters/qxVumeter.hpp"
 #include "platform/ComCtrls.hpp"
@@ -17,6 +19,8 @@ void RegisterGlowpanelClasses() {
         qxVumeter::Register();
         qxGauge::Register();
         qxSevenSegDisplay::Register();
+        qxLed::Register();
+        qxSwitch::Register();
         return true;
     }();
     (void)registered;

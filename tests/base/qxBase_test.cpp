@@ -7,6 +7,7 @@
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
+#include "platform/Math.hpp"
 
 using namespace qxBase;
 
@@ -155,7 +156,7 @@ TEST_P(TurnAtDesignTimeTest, SwapsWidthAndHeightOnlyWhileDesigningAndNotReading)
     control.SetBounds(0, 0, 193, 17);
     control.SetDesigning(c.Designing);
     if (c.Reading) control.BeginLoading();
-    qxBase::TurnAtDesignTime(control);
+    EXPECT_EQ(qxBase::TurnAtDesignTime(control), c.Width == 17);
     EXPECT_EQ(control.Width(), c.Width);
     EXPECT_EQ(control.Height(), c.Height);
 }
@@ -163,5 +164,20 @@ TEST_P(TurnAtDesignTimeTest, SwapsWidthAndHeightOnlyWhileDesigningAndNotReading)
 INSTANTIATE_TEST_SUITE_P(States, TurnAtDesignTimeTest,
                          ::testing::Values(TurnCase{false, false, 193, 17}, TurnCase{true, false, 17, 193},
                                            TurnCase{true, true, 193, 17}));
+
+// A failed render does not leave Paint, and the copy still shows what it
+// drew before failing.
+TEST(PaintContained, SwallowsARenderFailureAndStillCopies) {
+    TTestForm form(20, 20);
+    auto* control = form.Place(new TGraphicControl(&form), 2, 2);
+    control->SetBounds(2, 2, 4, 4);
+    TBitmap bitmap;
+    bitmap.SetSize(4, 4);
+    EXPECT_NO_THROW(qxBase::PaintContained(*control, bitmap, [&] {
+        bitmap.Canvas()->SetPixels(0, 0, clRed);
+        throw EInvalidOp("render");
+    }));
+    ExpectPixel(*form.BackBuffer(), 2, 2, clRed);
+}
 
 }  // namespace

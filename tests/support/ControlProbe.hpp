@@ -1,6 +1,11 @@
 #pragma once
 // A shown form to put library controls on, and a way to count their paints.
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestSupport.hpp"
 #include "platform/Forms.hpp"
 
 // A control class T whose Paint calls are counted.
@@ -29,5 +34,13 @@ public:
         Control->SetParent(this);
         Control->SetBounds(Left, Top, Control->Width(), Control->Height());
         return Control;
+    }
+    // What the form shows over the control's bounds, as Picture draws it.
+    std::string PictureOf(const TControl* Control, const std::vector<std::pair<TColor, char>>& Legend) const {
+        TBitmap area;
+        area.SetSize(Control->Width(), Control->Height());
+        area.Canvas()->CopyRect(Rect(0, 0, Control->Width(), Control->Height()), BackBuffer()->Canvas(),
+                                Control->BoundsRect());
+        return Picture(area, Legend);
     }
 };

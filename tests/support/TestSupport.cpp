@@ -48,6 +48,10 @@ std::string Picture(const TBitmap& Bitmap, const std::vector<std::pair<TColor, c
     return out;
 }
 
+void PrintTo(const TRect& Rect, std::ostream* Os) {
+    *Os << '(' << Rect.Left << ", " << Rect.Top << ", " << Rect.Right << ", " << Rect.Bottom << ')';
+}
+
 std::string TempPath(const std::string& Name) {
     const auto dir = std::filesystem::path(QX_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(dir);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/Graphics.hpp"
+
+// Rectangles print as (left, top, right, bottom).
+void PrintTo(const TRect& Rect, std::ostream* Os);
 
 // Colour names print as "clRed", other colours as 0xBBGGRR.
 std::string ColorName(TColor Color);
