@@ -8,18 +8,6 @@
 bool RandomGenRunning = false;
 TfmMain* fmMain = nullptr;
 
-namespace {
-
-// The component of the form named Name, which must be a T.
-template <class T>
-T* Bind(TComponent* Form, const char* Name) {
-    auto* component = dynamic_cast<T*>(Form->FindComponent(Name));
-    if (!component) throw EComponentError(String("frmMain.dfm holds no suitable component ") + Name);
-    return component;
-}
-
-}  // namespace
-
 TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner) {
     static const bool registered = [] {
         streaming::TRegistrar<TfmMain>("TfmMain", "TForm");
@@ -28,46 +16,18 @@ TfmMain::TfmMain(TComponent* AOwner) : TForm(AOwner) {
     (void)registered;
     PublishHandlers();
     ReadResource(kFrmMainResource, "frmMain.dfm");
-    BindComponents();
 }
 
 void TfmMain::PublishHandlers() {
-    PublishMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
-    PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
-    PublishMethod("FormShow", TNotifyEvent([this](TObject* s) { FormShow(s); }));
-    PublishMethod("btnRandomGenClick", TNotifyEvent([this](TObject* s) { btnRandomGenClick(s); }));
-    PublishMethod("Timer1Timer", TNotifyEvent([this](TObject* s) { Timer1Timer(s); }));
-    PublishMethod("cbVumeterRandomClick", TNotifyEvent([this](TObject* s) { cbVumeterRandomClick(s); }));
-    PublishMethod("cbVumeterPeakMemoryClick", TNotifyEvent([this](TObject* s) { cbVumeterPeakMemoryClick(s); }));
-    PublishMethod("btnVumeterResetPeakMemoryClick",
-                  TNotifyEvent([this](TObject* s) { btnVumeterResetPeakMemoryClick(s); }));
-    PublishMethod("tbVumeterChange", TNotifyEvent([this](TObject* s) { tbVumeterChange(s); }));
-}
-
-void TfmMain::BindComponents() {
-    qxgwBasicLed1 = Bind<TqxgwBasicLed>(this, "qxgwBasicLed1");
-    PageControl1 = Bind<TPageControl>(this, "PageControl1");
-    tsDGraph = Bind<TTabSheet>(this, "tsDGraph");
-    tsAGraph = Bind<TTabSheet>(this, "tsAGraph");
-    tsSwitch = Bind<TTabSheet>(this, "tsSwitch");
-    tsSlider = Bind<TTabSheet>(this, "tsSlider");
-    tsDisplay = Bind<TTabSheet>(this, "tsDisplay");
-    tsVumeter = Bind<TTabSheet>(this, "tsVumeter");
-    btnRandomGen = Bind<TButton>(this, "btnRandomGen");
-    Timer1 = Bind<TTimer>(this, "Timer1");
-    qxVuMeterSliders = Bind<TqxVuMeter>(this, "qxVuMeterSliders");
-    qxGauge1 = Bind<TqxGauge>(this, "qxGauge1");
-    qxVuMeter1 = Bind<TqxVuMeter>(this, "qxVuMeter1");
-    qxVuMeter2 = Bind<TqxVuMeter>(this, "qxVuMeter2");
-    qxVuMeter3 = Bind<TqxVuMeter>(this, "qxVuMeter3");
-    qxGauge2 = Bind<TqxGauge>(this, "qxGauge2");
-    qxGauge3 = Bind<TqxGauge>(this, "qxGauge3");
-    qxGauge4 = Bind<TqxGauge>(this, "qxGauge4");
-    qxVuMeter4 = Bind<TqxVuMeter>(this, "qxVuMeter4");
-    cbVumeterRandom = Bind<TCheckBox>(this, "cbVumeterRandom");
-    cbVumeterPeakMemory = Bind<TCheckBox>(this, "cbVumeterPeakMemory");
-    btnVumeterResetPeakMemory = Bind<TButton>(this, "btnVumeterResetPeakMemory");
-    tbVumeter = Bind<TTrackBar>(this, "tbVumeter");
+    PublishMethod("FormCreate", &TfmMain::FormCreate);
+    PublishMethod("FormCloseQuery", &TfmMain::FormCloseQuery);
+    PublishMethod("FormShow", &TfmMain::FormShow);
+    PublishMethod("btnRandomGenClick", &TfmMain::btnRandomGenClick);
+    PublishMethod("Timer1Timer", &TfmMain::Timer1Timer);
+    PublishMethod("cbVumeterRandomClick", &TfmMain::cbVumeterRandomClick);
+    PublishMethod("cbVumeterPeakMemoryClick", &TfmMain::cbVumeterPeakMemoryClick);
+    PublishMethod("btnVumeterResetPeakMemoryClick", &TfmMain::btnVumeterResetPeakMemoryClick);
+    PublishMethod("tbVumeterChange", &TfmMain::tbVumeterChange);
 }
 
 void TfmMain::FormCreate(TObject*) {

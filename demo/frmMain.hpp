@@ -18,34 +18,35 @@ public:
     explicit TfmMain(TComponent* AOwner);
     String ClassName() const override { return "TfmMain"; }
 
-    // The form's components, bound by name after the resource is read.
-    TqxgwBasicLed* qxgwBasicLed1 = nullptr;
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* tsDGraph = nullptr;
-    TTabSheet* tsAGraph = nullptr;
-    TTabSheet* tsSwitch = nullptr;
-    TTabSheet* tsSlider = nullptr;
-    TTabSheet* tsDisplay = nullptr;
-    TTabSheet* tsVumeter = nullptr;
+    // The form's components, one line each: bound by name when the resource
+    // is read (which fails if the resource lacks one).
+    TPublished<TqxgwBasicLed> qxgwBasicLed1{this, "qxgwBasicLed1"};
+    TPublished<TPageControl> PageControl1{this, "PageControl1"};
+    TPublished<TTabSheet> tsDGraph{this, "tsDGraph"};
+    TPublished<TTabSheet> tsAGraph{this, "tsAGraph"};
+    TPublished<TTabSheet> tsSwitch{this, "tsSwitch"};
+    TPublished<TTabSheet> tsSlider{this, "tsSlider"};
+    TPublished<TTabSheet> tsDisplay{this, "tsDisplay"};
+    TPublished<TTabSheet> tsVumeter{this, "tsVumeter"};
     // Potentiometers page.
-    TqxVuMeter* qxVuMeterSliders = nullptr;
+    TPublished<TqxVuMeter> qxVuMeterSliders{this, "qxVuMeterSliders"};
     // Vumeter and Gauge page.
-    TqxGauge* qxGauge1 = nullptr;
-    TqxVuMeter* qxVuMeter1 = nullptr;
-    TqxVuMeter* qxVuMeter2 = nullptr;
-    TqxVuMeter* qxVuMeter3 = nullptr;
-    TqxGauge* qxGauge2 = nullptr;
-    TqxGauge* qxGauge3 = nullptr;
-    TqxGauge* qxGauge4 = nullptr;
-    TqxVuMeter* qxVuMeter4 = nullptr;
-    TCheckBox* cbVumeterRandom = nullptr;
-    TCheckBox* cbVumeterPeakMemory = nullptr;
-    TButton* btnVumeterResetPeakMemory = nullptr;
-    TTrackBar* tbVumeter = nullptr;
-    TButton* btnRandomGen = nullptr;
-    TTimer* Timer1 = nullptr;
+    TPublished<TqxGauge> qxGauge1{this, "qxGauge1"};
+    TPublished<TqxVuMeter> qxVuMeter1{this, "qxVuMeter1"};
+    TPublished<TqxVuMeter> qxVuMeter2{this, "qxVuMeter2"};
+    TPublished<TqxVuMeter> qxVuMeter3{this, "qxVuMeter3"};
+    TPublished<TqxGauge> qxGauge2{this, "qxGauge2"};
+    TPublished<TqxGauge> qxGauge3{this, "qxGauge3"};
+    TPublished<TqxGauge> qxGauge4{this, "qxGauge4"};
+    TPublished<TqxVuMeter> qxVuMeter4{this, "qxVuMeter4"};
+    TPublished<TCheckBox> cbVumeterRandom{this, "cbVumeterRandom"};
+    TPublished<TCheckBox> cbVumeterPeakMemory{this, "cbVumeterPeakMemory"};
+    TPublished<TButton> btnVumeterResetPeakMemory{this, "btnVumeterResetPeakMemory"};
+    TPublished<TTrackBar> tbVumeter{this, "tbVumeter"};
+    TPublished<TButton> btnRandomGen{this, "btnRandomGen"};
+    TPublished<TTimer> Timer1{this, "Timer1"};
 
-    // Handlers the resource binds.
+    // Handlers the resource binds, each published once in PublishHandlers.
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormShow(TObject* Sender);
@@ -58,7 +59,6 @@ public:
 
 private:
     void PublishHandlers();
-    void BindComponents();
     void UpdateRandomGenButton();
     void StartRandomGen();
     void StopRandomGen();

@@ -172,6 +172,15 @@ public:
     void PublishMethod(const String& AName, F Handler) {
         FMethods.push_back({AName, std::any(std::move(Handler))});
     }
+    // A method of the component's own class; its parameters make its event
+    // type: PublishMethod("FormCreate", &TfmMain::FormCreate).
+    template <class T, class... A>
+    void PublishMethod(const String& AName, void (T::*Handler)(A...)) {
+        T* self = static_cast<T*>(this);
+        PublishMethod(AName, std::function<void(A...)>([self, Handler](A... Args) {
+                          (self->*Handler)(std::forward<A>(Args)...);
+                      }));
+    }
     const std::any* MethodAddress(const String& AName) const;
 
 protected:

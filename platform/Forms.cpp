@@ -57,6 +57,13 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TCustomForm::ReadResource(std::string_view Text, const String& FileName,
                                const streaming::TReadOptions& Options) {
     streaming::ReadComponentRes(Text, FileName, this, Options);
+    for (TPublishedField* field : FFields)
+        if (!field->Bind(FindComponent(field->Name())))
+            throw EComponentError(FileName + " holds no suitable component " + field->Name());
+}
+
+TPublishedField::TPublishedField(TCustomForm* Form, String Name) : FName(std::move(Name)) {
+    Form->FFields.push_back(this);
 }
 
 void TCustomForm::AfterConstruction() {

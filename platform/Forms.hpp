@@ -14,6 +14,41 @@
 
 class TBackend;
 class TTimer;
+class TCustomForm;
+
+// A field of a form that reading its resource fills in: the component of the
+// field's name, which must be a T. One line declares it:
+//   TPublished<TButton> btnStart{this, "btnStart"};
+class TPublishedField {
+public:
+    TPublishedField(const TPublishedField&) = delete;
+    TPublishedField& operator=(const TPublishedField&) = delete;
+    const String& Name() const { return FName; }
+    // Takes Component (none: missing); false when it is not of the field's class.
+    virtual bool Bind(TComponent* Component) = 0;
+
+protected:
+    TPublishedField(TCustomForm* Form, String Name);
+    ~TPublishedField() = default;
+
+private:
+    String FName;
+};
+
+template <class T>
+class TPublished : public TPublishedField {
+public:
+    TPublished(TCustomForm* Form, String Name) : TPublishedField(Form, std::move(Name)) {}
+    T* operator->() const { return FComponent; }
+    operator T*() const { return FComponent; }
+    bool Bind(TComponent* Component) override {
+        FComponent = dynamic_cast<T*>(Component);
+        return FComponent != nullptr;
+    }
+
+private:
+    T* FComponent = nullptr;
+};
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -38,7 +73,9 @@ public:
     void SetBorderIcons(TBorderIcons Value) { FBorderIcons = Value; }
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
-    // Reads this form's resource (the text of a .dfm) through the registry.
+    // Reads this form's resource (the text of a .dfm) through the registry,
+    // then binds the published fields; a field the resource lacks (or holds
+    // as another class) raises EComponentError naming the file.
     void ReadResource(std::string_view Text, const String& FileName,
                       const streaming::TReadOptions& Options = {});
     // Fires OnCreate; the application calls it once the form is constructed.
@@ -86,6 +123,8 @@ protected:
     void PaintWindow() override;
 
 private:
+    friend class TPublishedField;
+    std::vector<TPublishedField*> FFields;
     String FCaption;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};

@@ -6,6 +6,7 @@
 #include "TestSupport.hpp"
 #include "platform/Dialogs.hpp"
 #include "platform/ExtCtrls.hpp"
+#include "platform/StdCtrls.hpp"
 #include "platform/Forms.hpp"
 #include "platform/backends/Headless.hpp"
 #include "platform/streaming/Registry.hpp"
@@ -168,6 +169,50 @@ TEST_F(LoopTest, ScriptsCallPublishedMethodsAndReadStringLists) {
               "rec.Lines.Count = 2\nrec.Lines[1] = 'a line'\n"
               "error: the recorder is full\n"
               "rec.Lines.Count = 0\n");
+}
+
+// A form whose fields and handlers its resource fills in.
+class TFieldsForm : public TForm {
+public:
+    explicit TFieldsForm(const String& Children) : TForm(nullptr) {
+        PublishMethod("Pressed", &TFieldsForm::Pressed);
+        PublishMethod("Asked", &TFieldsForm::Asked);
+        ReadResource("object fmFields: TForm\n  OnCloseQuery = Asked\n" + Children + "end\n", "fields.dfm");
+    }
+    TPublished<TButton> Button1{this, "Button1"};
+    int Presses = 0;
+
+private:
+    void Pressed(TObject*) { ++Presses; }
+    void Asked(TObject*, bool& CanClose) { CanClose = false; }
+};
+
+class PublishedFields : public ::testing::Test {
+protected:
+    PublishedFields() {
+        streaming::RegisterCoreClasses();
+        RegisterStdCtrls();
+    }
+};
+
+TEST_F(PublishedFields, TheResourceFillsFieldsAndBindsMethodsByTheirSignatures) {
+    TFieldsForm form("  object Button1: TButton\n    OnClick = Pressed\n  end\n");
+    ASSERT_NE(form.Button1, nullptr);
+    EXPECT_EQ(form.Button1->Name(), "Button1");
+    form.Button1->Click();
+    EXPECT_EQ(form.Presses, 1);
+    EXPECT_FALSE(form.CloseQuery());
+}
+
+TEST_F(PublishedFields, AResourceThatLacksAFieldOrHoldsAnotherClassFails) {
+    for (const char* children : {"", "  object Button1: TCheckBox\n  end\n"}) {
+        try {
+            TFieldsForm form(children);
+            ADD_FAILURE() << "bound from:\n" << children;
+        } catch (const EComponentError& e) {
+            EXPECT_STREQ(e.what(), "fields.dfm holds no suitable component Button1");
+        }
+    }
 }
 
 struct BadLine {
