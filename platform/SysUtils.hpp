@@ -15,5 +15,24 @@ int StrToInt(const String& S);
 // The same syntax; returns false instead of raising.
 bool TryStrToInt(const String& S, int& Value);
 
+// A decimal number at the start of Text: an optional sign, digits with an
+// optional "." and fraction digits (digits on at least one side), and an
+// optional exponent ("E" or "e", an optional sign, digits). The point is "."
+// whatever the locale; there are no blanks and no thousands separators.
+template <class T>
+struct TDecimal {
+    std::size_t Length = 0;  // of the longest such number at the start; 0: none
+    T Value = 0;             // nearest T; beyond its range +-infinity, below it +-0
+};
+template <class T>
+TDecimal<T> ScanDecimal(std::string_view Text);
+extern template TDecimal<float> ScanDecimal<float>(std::string_view);
+extern template TDecimal<double> ScanDecimal<double>(std::string_view);
+
+// The shortest text that ScanDecimal reads back as the same value
+// ("0.1", "100", "1e+20"); finite values only.
+String FloatToShortest(double Value);
+String FloatToShortest(float Value);
+
 // Equal but for the case of ASCII letters, as identifiers compare.
 bool SameText(std::string_view A, std::string_view B);

@@ -1,7 +1,6 @@
 #include "platform/streaming/Lexer.hpp"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -29,7 +28,7 @@ String Shown(char C) {
 
 }  // namespace
 
-TLexer::TLexer(std::string_view Source, bool Floats) : FSource(Source), FFloats(Floats) {
+TLexer::TLexer(std::string_view Source) : FSource(Source) {
     if (FSource.starts_with("\xEF\xBB\xBF")) FPos = 3;
     Next();
 }
@@ -91,7 +90,9 @@ std::uint64_t TLexer::ReadDigits(bool Hex, std::uint64_t Limit, const String& Wh
     std::uint64_t value = 0;
     while (Hex ? IsHexDigit(Peek()) : IsDigit(Peek())) {
         // Saturate past the limit; the caller reports the range.
-        if (value <= Limit) value = value * (Hex ? 16 : 10) + static_cast<std::uint64_t>(DigitValue(Peek()));
+        const std::uint64_t base = Hex ? 16 : 10;
+        const auto digit = static_cast<std::uint64_t>(DigitValue(Peek()));
+        if (value <= Limit) value = value > (UINT64_MAX - digit) / base ? UINT64_MAX : value * base + digit;
         ++FPos;
     }
     if (FPos == start) FailHere("expected " + What);
@@ -104,14 +105,12 @@ void TLexer::ReadNumber() {
     if (Peek() == '-' || Peek() == '+') ++FPos;
     const bool hex = Peek() == '$';
     if (hex) ++FPos;
-    // Platform integers are 32-bit; unsigned values up to $FFFFFFFF pass too.
-    const std::uint64_t limit = negative ? 0x80000000u : 0xFFFFFFFFu;
+    // Hexadecimal numbers are 32-bit patterns (up to $FFFFFFFF); decimal
+    // integers go to 64 bits, and each property checks its own range.
+    const std::uint64_t limit = hex ? 0xFFFFFFFFu : negative ? std::uint64_t{1} << 63 : INT64_MAX;
     const std::uint64_t magnitude = ReadDigits(hex, limit, hex ? "a hexadecimal digit after $" : "a digit");
     const bool fraction = Peek() == '.' && IsDigit(Peek(1));
-    if (!hex && (fraction || Peek() == 'e' || Peek() == 'E')) {
-        if (!FFloats) FailHere("floating-point values are not supported");
-        return ReadFloat(start);
-    }
+    if (!hex && (fraction || Peek() == 'e' || Peek() == 'E' || magnitude > limit)) return ReadFloat(start);
     const std::size_t end = FPos;
     while (IsNameChar(Peek())) ++FPos;
     const String text(FSource.substr(start, FPos - start));
@@ -119,10 +118,11 @@ void TLexer::ReadNumber() {
     if (magnitude > limit) FailHere("integer " + text + " is out of range");
     FToken = TToken::Integer;
     FText = text;
-    FInteger = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    FInteger = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-// The rest of a number with a fraction or an exponent: 2.5, -1e3, 0.25E-2.
+// The rest of a number with a fraction or an exponent, or an integer too
+// large for 64 bits: 2.5, -1e3, 0.25E-2, 18446744073709551616.
 void TLexer::ReadFloat(std::size_t Start) {
     if (Peek() == '.') {
         ++FPos;
@@ -137,10 +137,8 @@ void TLexer::ReadFloat(std::size_t Start) {
     while (IsNameChar(Peek())) ++FPos;
     const String text(FSource.substr(Start, FPos - Start));
     if (FPos != end) FailHere("malformed number " + text);
-    const std::size_t from = text[0] == '+' ? 1 : 0;
-    const auto [stop, error] = std::from_chars(text.data() + from, text.data() + text.size(), FFloat);
-    if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(FFloat))
-        FailHere("number " + text + " is out of range");
+    FFloat = ScanDecimal<double>(text).Value;
+    if (!std::isfinite(FFloat)) FailHere("number " + text + " is out of range");
     FToken = TToken::Float;
     FText = text;
 }
@@ -218,7 +216,7 @@ TValue TLexer::TakeValue() {
     TValue value;
     switch (FToken) {
         case TToken::Integer: value = TValue::OfInteger(FInteger); break;
-        case TToken::Float: value = TValue::OfFloat(FFloat); break;
+        case TToken::Float: value = TValue::OfFloat(FFloat, FText); break;
         case TToken::String: value = TValue::OfString(FText); break;
         case TToken::Name: value = TValue::OfIdent(FText); break;
         case TToken::Symbol:

@@ -20,8 +20,7 @@ class TLexer {
 public:
     enum class TToken { End, Name, Integer, Float, String, Symbol };
 
-    // Resources hold no floating-point values; script arguments may (Floats).
-    explicit TLexer(std::string_view Source, bool Floats = false);
+    explicit TLexer(std::string_view Source);
 
     TToken Token() const { return FToken; }
     // Line (from 1) of the current token; at the end, of the last token.
@@ -69,7 +68,6 @@ private:
     String FText;  // name, string contents or the symbol character
     std::int64_t FInteger = 0;
     double FFloat = 0;
-    bool FFloats;
 };
 
 }  // namespace streaming

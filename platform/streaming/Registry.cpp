@@ -1,6 +1,8 @@
 #include "platform/streaming/Registry.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "platform/streaming/Lexer.hpp"
 
@@ -65,11 +67,7 @@ String FormatValue(const TValue& Value) {
         case TValue::TKind::Ident: return Value.Text;
         case TValue::TKind::String: return QuotedString(Value.Text);
         case TValue::TKind::Set: return "[" + Joined(Value.Members) + "]";
-        case TValue::TKind::Float: {
-            char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, Value.Float).ptr;
-            return String(text, end);
-        }
+        case TValue::TKind::Float: return Value.Text.empty() ? FloatToShortest(Value.Float) : Value.Text;
     }
     return {};
 }
@@ -82,7 +80,7 @@ TValue ParseValue(std::string_view Text) {
 }
 
 std::vector<TValue> ParseValues(std::string_view Text) {
-    TLexer lexer(Text, true);
+    TLexer lexer(Text);
     std::vector<TValue> values;
     while (lexer.Token() != TLexer::TToken::End) values.push_back(lexer.TakeValue());
     return values;
@@ -151,6 +149,7 @@ namespace detail {
 String ExpectedKind(TPropKind Kind) {
     switch (Kind) {
         case TPropKind::Integer: return "an integer";
+        case TPropKind::Float: return "a number";
         case TPropKind::Boolean: return "True or False";
         case TPropKind::String: return "a string";
         case TPropKind::Color: return "a colour";
@@ -232,6 +231,19 @@ double FloatOf(const TValue& Value) {
     if (Value.Kind == TValue::TKind::Float) return Value.Float;
     if (Value.Kind == TValue::TKind::Integer) return static_cast<double>(Value.Integer);
     Expected("a number", Value);
+}
+
+float SingleOf(const TValue& Value) {
+    if (Value.Kind == TValue::TKind::Integer) return static_cast<float>(Value.Integer);
+    const double value = FloatOf(Value);
+    // Rounded from the text where there is one, so that the value is rounded once.
+    const float single = Value.Text.empty() ? ScanDecimal<float>(FloatToShortest(value)).Value
+                                            : ScanDecimal<float>(Value.Text).Value;
+    if (std::isinf(single)) {
+        const String limit = FloatToShortest(std::numeric_limits<float>::max());
+        throw EPropertyError("expected a number from -" + limit + " to " + limit + ", found " + FormatValue(Value));
+    }
+    return single;
 }
 
 void WrongArgument(std::size_t Index, const EPropertyError& Error) {

@@ -18,17 +18,18 @@
 
 #include "platform/Classes.hpp"
 #include "platform/Graphics.hpp"
+#include "platform/SysUtils.hpp"
 
 namespace streaming {
 
 // A value as a form resource or a script writes it.
-// A value as a form resource or a script writes it (floating-point values
-// only in scripts).
 struct TValue {
     enum class TKind { Integer, Ident, String, Set, Float };
     TKind Kind = TKind::Integer;
     std::int64_t Integer = 0;
-    String Text;                  // identifier or string contents
+    // Identifier, string contents, or a number's text as written (so that a
+    // 32-bit property rounds the text itself, not its 64-bit value).
+    String Text;
     std::vector<String> Members;  // set members
     double Float = 0;
 
@@ -36,7 +37,10 @@ struct TValue {
     static TValue OfIdent(String V) { return {TKind::Ident, 0, std::move(V), {}, 0}; }
     static TValue OfString(String V) { return {TKind::String, 0, std::move(V), {}, 0}; }
     static TValue OfSet(std::vector<String> V) { return {TKind::Set, 0, {}, std::move(V), 0}; }
-    static TValue OfFloat(double V) { return {TKind::Float, 0, {}, {}, V}; }
+    static TValue OfFloat(double V, String Text = {}) { return {TKind::Float, 0, std::move(Text), {}, V}; }
+    // The shortest text that reads back as the same value.
+    static TValue OfFloat(float V) { return OfFloat(V, FloatToShortest(V)); }
+    static TValue OfDouble(double V) { return OfFloat(V, FloatToShortest(V)); }
 };
 
 // The value in resource syntax: 12, clRed, 'it''s'#13'x', [stLeft, stBottom], 2.5.
@@ -44,8 +48,7 @@ String FormatValue(const TValue& Value);
 // Parses one complete value in resource syntax; throws EReadError naming
 // what was expected.
 TValue ParseValue(std::string_view Text);
-// Parses the values written one after another (script arguments): resource
-// syntax, floating-point numbers included.
+// Parses the values written one after another (script arguments).
 std::vector<TValue> ParseValues(std::string_view Text);
 
 // Raised by a property setter for a value of the wrong kind; the message says
@@ -55,7 +58,7 @@ public:
     explicit EPropertyError(const String& Msg) : Exception(Msg) {}
 };
 
-enum class TPropKind { Integer, Boolean, String, Color, Enum, Set, Object, Event, Strings };
+enum class TPropKind { Integer, Float, Boolean, String, Color, Enum, Set, Object, Event, Strings };
 
 struct TPropInfo {
     String Name;
@@ -126,6 +129,16 @@ int OrdinalOf(const TValue& Value, const std::vector<String>& Names);
 std::uint64_t SetMaskOf(const TValue& Value, const std::vector<String>& Names);
 TValue SetValue(std::uint64_t Mask, const std::vector<String>& Names);
 double FloatOf(const TValue& Value);
+// A number rounded to 32 bits; beyond that range it is refused.
+float SingleOf(const TValue& Value);
+// A floating-point value of type T (float or double).
+template <class T>
+T FloatIn(const TValue& Value) {
+    if constexpr (std::is_same_v<T, float>)
+        return SingleOf(Value);
+    else
+        return static_cast<T>(FloatOf(Value));
+}
 
 // A method argument of type T from a script value.
 template <class T>
@@ -141,7 +154,7 @@ std::remove_cvref_t<T> ArgumentOf(const TValue& Value) {
         return static_cast<V>(IntegerIn(Value, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
     else {
         static_assert(std::is_floating_point_v<V>, "a published method takes strings, numbers, Booleans or colours");
-        return static_cast<V>(FloatOf(Value));
+        return FloatIn<V>(Value);
     }
 }
 
@@ -156,8 +169,10 @@ TValue ResultValue(const R& Result) {
         return ColorValue(Result);
     else if constexpr (std::is_integral_v<R>)
         return TValue::OfInteger(static_cast<std::int64_t>(Result));
+    else if constexpr (std::is_same_v<R, float>)
+        return TValue::OfFloat(Result);
     else
-        return TValue::OfFloat(static_cast<double>(Result));
+        return TValue::OfDouble(static_cast<double>(Result));
 }
 
 [[noreturn]] void WrongArgument(std::size_t Index, const EPropertyError& Error);
@@ -212,6 +227,20 @@ public:
                                                                     std::numeric_limits<V>::max());
                        std::invoke(Set, detail::As<C>(o), static_cast<V>(value));
                    });
+    }
+
+    // A Single (float) or Double property: decimal values, read back in the
+    // shortest text that gives the same value.
+    template <class G, class S>
+    TRegistrar& Float(const String& Name, G Get, S Set) {
+        using V = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
+        static_assert(std::is_same_v<V, float> || std::is_same_v<V, double>, "a Single or a Double");
+        return Add(Name, TPropKind::Float,
+                   [Get](TObject* o) {
+                       const V value = std::invoke(Get, detail::As<C>(o));
+                       return TValue::OfFloat(static_cast<double>(value), FloatToShortest(value));
+                   },
+                   [Set](TObject* o, const TValue& v) { std::invoke(Set, detail::As<C>(o), detail::FloatIn<V>(v)); });
     }
 
     template <class G, class S>

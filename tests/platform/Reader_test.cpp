@@ -73,6 +73,8 @@ public:
     void SetText(const String& Value) { FText = Value; }
     TColor Tint() const { return FTint; }
     void SetTint(TColor Value) { FTint = Value; }
+    float Gain() const { return FGain; }
+    void SetGain(float Value) { FGain = Value; }
     TMood Mood() const { return FMood; }
     void SetMood(TMood Value) { FMood = Value; }
     TFlags Flags() const { return FFlags; }
@@ -91,6 +93,7 @@ private:
     bool FLit = false;
     String FText;
     TColor FTint = clBlack;
+    float FGain = 0;
     TMood FMood = TMood::mdCalm;
     TFlags FFlags{TFlag::fgB};
     std::unique_ptr<TLens> FLens = std::make_unique<TLens>();
@@ -146,6 +149,7 @@ void RegisterTestClasses() {
         .Boolean("Lit", &TProbe::Lit, &TProbe::SetLit)
         .Str("Text", &TProbe::Text, &TProbe::SetText)
         .Color("Tint", &TProbe::Tint, &TProbe::SetTint)
+        .Float("Gain", &TProbe::Gain, &TProbe::SetGain)
         .Enum("Mood", &TProbe::Mood, &TProbe::SetMood, {"mdCalm", "mdBusy", "mdWild"})
         .Set("Flags", &TProbe::Flags, &TProbe::SetFlags, {"fgA", "fgB", "fgC"})
         .Object("Lens", &TProbe::Lens)
@@ -199,6 +203,7 @@ TEST_F(ReaderTest, BuildsTheTreeInFileOrderWithOwnersParentsAndValues) {
     Lit = True
     Text = 'it''s'#13#10'two'
     Tint = clRed
+    Gain = -1.25E2
     Mood = mdBusy
     Flags = [fgA, fgC]
     Lens.Zoom = 3
@@ -240,6 +245,7 @@ end
     EXPECT_TRUE(probe1->Lit());
     EXPECT_EQ(probe1->Text(), "it's\r\ntwo");
     EXPECT_EQ(probe1->Tint(), clRed);
+    EXPECT_EQ(probe1->Gain(), -125.0f);
     EXPECT_EQ(probe1->Mood(), TMood::mdBusy);
     EXPECT_EQ(probe1->Flags(), (TFlags{TFlag::fgA, TFlag::fgC}));
     EXPECT_EQ(probe1->Lens()->Zoom(), 3);
@@ -329,7 +335,10 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
         {withLine6("Mood = vtStereo"), "test.dfm:6: Mood: expected one of mdCalm, mdBusy, mdWild, found vtStereo"},
         {withLine6("Level = -1"), "test.dfm:6: Level: Level must not be negative"},
         {withLine6("Level = 2147483648"), "test.dfm:6: Level: expected a number from -2147483648 to 2147483647, found 2147483648"},
-        {withLine6("Level = 1.5"), "test.dfm:6: floating-point values are not supported"},
+        {withLine6("Level = 1.5"), "test.dfm:6: Level: expected an integer, found 1.5"},
+        {withLine6("Gain = 1e39"), "test.dfm:6: Gain: expected a number from -3.4028235e+38 to 3.4028235e+38, found 1e39"},
+        {withLine6("Gain = 1e400"), "test.dfm:6: number 1e400 is out of range"},
+        {withLine6("Gain = 1,5"), "test.dfm:6: expected the end of the line after the value of Gain, found ,"},
         {withLine6("Level = 2 3"), "test.dfm:6: expected the end of the line after the value of Level, found 3"},
         {withLine6("Text = 'a' +\n      'b' 3"), "test.dfm:7: expected the end of the line after the value of Text, found 3"},
         {withLine6("Level 3"), "test.dfm:6: expected =, found 3"},

@@ -40,6 +40,10 @@ public:
     void SetMood(TMood Value) { FMood = Value; }
     TFlags Flags() const { return FFlags; }
     void SetFlags(TFlags Value) { FFlags = Value; }
+    float Ratio() const { return FRatio; }
+    void SetRatio(float Value) { FRatio = Value; }
+    double Scale() const { return FScale; }
+    void SetScale(double Value) { FScale = Value; }
     TShade* Shade() const { return FShade.get(); }
     TShade* Missing() const { return nullptr; }
     TNotifyEvent OnChange;
@@ -51,6 +55,8 @@ private:
     TColor FColor = clBlack;
     TMood FMood = TMood::mdCalm;
     TFlags FFlags;
+    float FRatio = 0;
+    double FScale = 0;
     std::unique_ptr<TShade> FShade = std::make_unique<TShade>();
 };
 
@@ -71,6 +77,8 @@ void RegisterGadget() {
         .Color("Color", &TGadget::Color, &TGadget::SetColor)
         .Enum("Mood", &TGadget::Mood, &TGadget::SetMood, {"mdCalm", "mdBusy", "mdWild"})
         .Set("Flags", &TGadget::Flags, &TGadget::SetFlags, {"fgA", "fgB", "fgC"})
+        .Float("Ratio", &TGadget::Ratio, &TGadget::SetRatio)
+        .Float("Scale", &TGadget::Scale, &TGadget::SetScale)
         .Object("Shade", &TGadget::Shade)
         .Object("Missing", &TGadget::Missing)
         .Event("OnChange", &TGadget::OnChange);
@@ -143,6 +151,24 @@ TEST(ParseValue, ReadsEveryIntegerAndStringForm) {
     EXPECT_EQ(ParseValue("  True  ").Kind, TValue::TKind::Ident);
 }
 
+TEST(ParseValue, ReadsDecimalNumbersWhateverTheirSize) {
+    EXPECT_EQ(ParseValue("-9223372036854775808").Integer, INT64_MIN);
+    EXPECT_EQ(ParseValue("9223372036854775807").Integer, INT64_MAX);
+    const struct {
+        const char* Text;
+        double Value;
+    } floats[] = {
+        {"1.5", 1.5}, {"-0.25", -0.25}, {"+2E3", 2000}, {"25e-1", 2.5}, {"1e-400", 0},
+        {"9223372036854775808", 9223372036854775808.0},  // past 64 bits
+    };
+    for (const auto& f : floats) {
+        const TValue value = ParseValue(f.Text);
+        EXPECT_EQ(value.Kind, TValue::TKind::Float) << f.Text;
+        EXPECT_EQ(value.Float, f.Value) << f.Text;
+        EXPECT_EQ(FormatValue(value), f.Text);  // as written
+    }
+}
+
 TEST(ParseValue, NamesWhatWasExpected) {
     const struct {
         const char* Text;
@@ -151,11 +177,13 @@ TEST(ParseValue, NamesWhatWasExpected) {
         {"", "expected a value, found end of text"},
         {"12 13", "unexpected 13 after the value"},
         {"clRed.x", "unexpected . after the value"},
-        {"1.5", "floating-point values are not supported"},
-        {"2e3", "floating-point values are not supported"},
         {"12abc", "malformed number 12abc"},
-        {"4294967296", "integer 4294967296 is out of range"},
-        {"-2147483649", "integer -2147483649 is out of range"},
+        {"1.5x", "malformed number 1.5x"},
+        {"1e", "expected a digit in the exponent"},
+        {"1.", "unexpected . after the value"},
+        {"1e309", "number 1e309 is out of range"},
+        {"-2.5e400", "number -2.5e400 is out of range"},
+        {"$100000000", "integer $100000000 is out of range"},
         {"$", "expected a hexadecimal digit after $"},
         {"'abc", "unterminated string"},
         {"'abc\n'", "unterminated string"},
@@ -259,6 +287,37 @@ TEST_F(RegistryTest, UnnamedColoursAreDecimalAndReadBackInEveryForm) {
     EXPECT_EQ(static_cast<std::uint32_t>(Gadget->Color()), 0x80000040u);
 }
 
+TEST_F(RegistryTest, SingleAndDoublePropertiesReadBackInTheShortestTextOfTheirType) {
+    const struct {
+        const char* Path;
+        const char* Value;
+        const char* Shown;
+    } cases[] = {
+        {"Gadget1.Ratio", "0.1", "0.1"},  // as a Double this Single would show 0.10000000149011612
+        {"Gadget1.Ratio", "-12", "-12"},
+        {"Gadget1.Ratio", "16777217", "16777216"},  // 24 bits of mantissa
+        {"Gadget1.Ratio", "2.5e10", "2.5e+10"},
+        {"Gadget1.Ratio", "3.4028235E38", "3.4028235e+38"},
+        {"Gadget1.Ratio", "1e-50", "0"},
+        {"Gadget1.Scale", "0.1", "0.1"},
+        {"Gadget1.Scale", "16777217", "16777217"},
+        {"Gadget1.Scale", "1e300", "1e+300"},
+        {"Gadget1.Scale", "-7.25E-3", "-0.00725"},
+    };
+    for (const auto& c : cases) {
+        Set(c.Path, c.Value);
+        const String shown = FormatValue(Get(c.Path));
+        EXPECT_EQ(shown, c.Shown) << c.Path << " = " << c.Value;
+        const float ratio = Gadget->Ratio();
+        const double scale = Gadget->Scale();
+        Set(c.Path, shown);
+        EXPECT_EQ(Gadget->Ratio(), ratio) << shown;
+        EXPECT_EQ(Gadget->Scale(), scale) << shown;
+    }
+    EXPECT_EQ(Gadget->Ratio(), 0.0f);
+    EXPECT_EQ(Gadget->Scale(), -7.25e-3);
+}
+
 TEST_F(RegistryTest, ValuesOfTheWrongKindSayWhatWasExpected) {
     const struct {
         const char* Path;
@@ -276,12 +335,20 @@ TEST_F(RegistryTest, ValuesOfTheWrongKindSayWhatWasExpected) {
         {"Gadget1.Mood", "1", "expected one of mdCalm, mdBusy, mdWild, found 1"},
         {"Gadget1.Flags", "fgA", "expected a set of fgA, fgB, fgC, found fgA"},
         {"Gadget1.Flags", "[fgA, fgZ]", "expected a set of fgA, fgB, fgC, found fgZ"},
+        {"Gadget1.Count", "1.5", "expected an integer, found 1.5"},
+        {"Gadget1.Count", "4294967296", "expected a number from -2147483648 to 2147483647, found 4294967296"},
+        {"Gadget1.Ratio", "nan", "expected a number, found nan"},
+        {"Gadget1.Ratio", "'1.5'", "expected a number, found '1.5'"},
+        {"Gadget1.Ratio", "3.5e38", "expected a number from -3.4028235e+38 to 3.4028235e+38, found 3.5e38"},
+        {"Gadget1.Ratio", "-1E39", "expected a number from -3.4028235e+38 to 3.4028235e+38, found -1E39"},
+        {"Gadget1.Scale", "inf", "expected a number, found inf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Failure([&] { Set(c.Path, c.Value); }), c.Message) << c.Path << " = " << c.Value;
     }
     EXPECT_EQ(Gadget->Count(), 0);
     EXPECT_TRUE(Gadget->Flags().Empty());
+    EXPECT_EQ(Gadget->Ratio(), 0.0f);
 }
 
 TEST_F(RegistryTest, PathErrorsNameThePartThatFailed) {

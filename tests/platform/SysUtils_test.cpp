@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "platform/SysUtils.hpp"
 
@@ -66,4 +68,38 @@ TEST(StrToInt, RefusesEverythingElseWithTheText) {
             EXPECT_EQ(e.Message(), "'" + String(text) + "' is not a valid integer value");
         }
     }
+}
+
+TEST(ScanDecimal, TakesTheLongestNumberAtTheStart) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* Text;
+        std::size_t Length;
+        double Value;
+    } cases[] = {
+        {"30", 2, 30},         {"-2.5", 4, -2.5},      {"+7", 2, 7},           {"1e3", 3, 1000},
+        {"1E+3", 4, 1000},     {"25e-1", 5, 2.5},      {".5", 2, 0.5},         {"5.", 2, 5},
+        {"1,5", 1, 1},         {"1e", 1, 1},           {"1e+", 1, 1},          {"2.5.1", 3, 2.5},
+        {"12abc", 2, 12},      {"", 0, 0},             {"-", 0, 0},            {".", 0, 0},
+        {" 5", 0, 0},          {"nan", 0, 0},          {"inf", 0, 0},          {"e5", 0, 0},
+        {"1e999", 5, inf},     {"-1e999", 6, -inf},    {"1e-999", 6, 0},       {"0.000e999", 9, 0},
+        {"123456789012345678901234567890", 30, 1.2345678901234568e29},
+    };
+    for (const auto& c : cases) {
+        const TDecimal<double> scanned = ScanDecimal<double>(c.Text);
+        EXPECT_EQ(scanned.Length, c.Length) << "text '" << c.Text << "'";
+        EXPECT_EQ(scanned.Value, c.Value) << "text '" << c.Text << "'";
+    }
+    EXPECT_TRUE(std::signbit(ScanDecimal<double>("-1e-999").Value));
+    EXPECT_EQ(ScanDecimal<float>("1e39").Value, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ScanDecimal<float>("0.1").Value, 0.1f);
+}
+
+TEST(FloatToShortest, WritesTheShortestTextThatReadsBack) {
+    EXPECT_EQ(FloatToShortest(0.1f), "0.1");
+    EXPECT_EQ(FloatToShortest(static_cast<double>(0.1f)), "0.10000000149011612");
+    EXPECT_EQ(FloatToShortest(100.0), "100");
+    EXPECT_EQ(FloatToShortest(-1e20), "-1e+20");
+    for (const double value : {0.1, 1.0 / 3, -2.5e-300, 1.7976931348623157e308})
+        EXPECT_EQ(ScanDecimal<double>(FloatToShortest(value)).Value, value);
 }
