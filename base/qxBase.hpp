@@ -27,6 +27,11 @@ constexpr int ToInt(std::int64_t Value) {
     return static_cast<int>(std::clamp<std::int64_t>(Value, INT_MIN, INT_MAX));
 }
 
+// A rectangle worked out in 64 bits, each side clamped to the canvas's range.
+constexpr TRect ToRect(std::int64_t Left, std::int64_t Top, std::int64_t Right, std::int64_t Bottom) {
+    return Rect(ToInt(Left), ToInt(Top), ToInt(Right), ToInt(Bottom));
+}
+
 // A control whose orientation changed turns with it at design time (width
 // and height swap), but not while a resource is read. Returns whether it turned.
 bool TurnAtDesignTime(TControl& Control);

@@ -4,6 +4,7 @@
 
 #include "indicators/qxLed.hpp"
 #include "inputs/qxSwitch.hpp"
+#include "inputs/qxSwitchLed.hpp"
 #include "platform/Forms.hpp"
 
 namespace {
@@ -36,6 +37,14 @@ void SwitchSlide16x29(benchmark::State& State) {
     Run(State, scene);
 }
 BENCHMARK(SwitchSlide16x29);
+
+// The default switch with LED, on: face, edges, LED and caption text.
+void SwitchLed89x23(benchmark::State& State) {
+    Scene<TqxSwitchLed> scene;
+    scene.Control->SetSwitchOn(true);
+    Run(State, scene);
+}
+BENCHMARK(SwitchLed89x23);
 
 // One LED of the Display page's bars: lit, raised border.
 void Led13x13(benchmark::State& State) {

@@ -7,8 +7,6 @@
 
 namespace qxLed {
 
-using qxBase::ToInt;
-
 TqxLed::TqxLed(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
     SetWidth(13);
     SetHeight(13);
@@ -47,7 +45,7 @@ void TqxLed::RenderLed() {
     const TColor lamp = FLedOn ? FLedOnColor : FLedOffColor;
     canvas->Pen()->SetColor(lamp);
     canvas->Brush()->SetColor(lamp);
-    canvas->Rectangle(ToInt(m), ToInt(m), ToInt(w - m), ToInt(h - m));
+    canvas->Rectangle(qxBase::ToRect(m, m, w - m, h - m));
     qxBase::DrawBorderEdge(canvas, ClientRect(), FBorder);
 }
 

@@ -89,14 +89,12 @@ TRect TqxSwitch::KnobRect() const {
         else
             knobWidth = Round(static_cast<Extended>(knobWidth) / 2);
     }
-    const auto box = [](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-        return Rect(ToInt(l), ToInt(t), ToInt(r), ToInt(b));
-    };
+    using qxBase::ToRect;
     if (FOrientation == soVertical)
-        return FSwitchOn ? box(hm, vm, hm + knobWidth, vm + knobHeight)
-                         : box(hm, h - vm - knobHeight, hm + knobWidth, h - vm);
-    return FSwitchOn ? box(w - hm - knobWidth, vm, w - hm, vm + knobHeight)
-                     : box(hm, vm, hm + knobWidth, vm + knobHeight);
+        return FSwitchOn ? ToRect(hm, vm, hm + knobWidth, vm + knobHeight)
+                         : ToRect(hm, h - vm - knobHeight, hm + knobWidth, h - vm);
+    return FSwitchOn ? ToRect(w - hm - knobWidth, vm, w - hm, vm + knobHeight)
+                     : ToRect(hm, vm, hm + knobWidth, vm + knobHeight);
 }
 
 void TqxSwitch::Paint() {
@@ -117,7 +115,7 @@ void TqxSwitch::DrawKnob(TCanvas* Canvas, const TRect& Knob) {
     const TColor body = !Enabled() ? FDisabledColor : FSwitchOn ? FLitOnColor : FLitOffColor;
     Canvas->Brush()->SetColor(body);
     Canvas->Pen()->SetColor(FButtonBorder == btSingle ? FButtonBorderColor : body);
-    Canvas->Rectangle(Knob.Left, Knob.Top, Knob.Right, Knob.Bottom);
+    Canvas->Rectangle(Knob);
     if (FSwitchStyle == ssSlideButton)
         qxBase::DrawBorderEdge(Canvas, Knob, FButtonBorder);
     else if (FSwitchOn)  // a push button always looks pressed in or raised

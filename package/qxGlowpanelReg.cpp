@@ -4,6 +4,7 @@
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "inputs/qxSwitch.hpp"
+#include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
 #include "meters/qxVumeter.hpp"
 #include "platform/ComCtrls.hpp"
@@ -21,6 +22,7 @@ void RegisterGlowpanelClasses() {
         qxSevenSegDisplay::Register();
         qxLed::Register();
         qxSwitch::Register();
+        qxSwitchLed::Register();
         return true;
     }();
     (void)registered;
