@@ -98,7 +98,7 @@ TEST(DemoShell, TheSameScriptGivesTheSameScreens) {
     ASSERT_EQ(RunDemo(script + first + "\n").Status, 0);
     ASSERT_EQ(RunDemo(script + second + "\n").Status, 0);
     EXPECT_EQ(Bytes(first), Bytes(second));
-    EXPECT_FALSE(Bytes(first).empty());
+    EXPECT_TRUE(NotBlank(*ReadPng(first)));
 }
 
 TEST(DemoShell, ABadScriptLineStopsTheRunWithItsLine) {
@@ -112,7 +112,7 @@ TEST(DemoShell, ShotsWriteOnePngPerPage) {
     const TProgramRun run = RunBinary(QX_DEMO, {"--shots", dir});
     ASSERT_EQ(run.Status, 0) << run.Errors;
     for (const char* page : {"tsDGraph", "tsAGraph", "tsSwitch", "tsSlider", "tsDisplay", "tsVumeter"})
-        EXPECT_FALSE(Bytes(dir + "/" + page + ".png").empty()) << page;
+        EXPECT_TRUE(NotBlank(*ReadPng(dir + "/" + page + ".png"))) << page;
 }
 
 TEST(DemoShell, RefusesBadArguments) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "RunProgram.hpp"
@@ -69,6 +70,22 @@ TEST(Formview, PrintsEveryEventAndGetValue) {
     EXPECT_EQ(screen.Width(), 220);
     EXPECT_EQ(screen.Height(), 90);
     ExpectPixel(screen, 16, 16, clRed);  // the lit lamp's light
+}
+
+// Every panel of the documentation loads and shows something, new ones included.
+TEST(Formview, EveryDocumentedPanelShowsItsControls) {
+    int panels = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QX_SOURCE_DIR) + "/docs/panels")) {
+        if (entry.path().extension() != ".dfm") continue;
+        ++panels;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const std::string dir = TempPath(name);
+        const TProgramRun run = RunBinary(QX_FORMVIEW, {entry.path().string(), "--shots", dir});
+        ASSERT_EQ(run.Status, 0) << run.Errors;
+        EXPECT_TRUE(NotBlank(*ReadPng(dir + "/form.png")));
+    }
+    EXPECT_GT(panels, 0);
 }
 
 TEST(Formview, ABadResourceNamesItsLine) {

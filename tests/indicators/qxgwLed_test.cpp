@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
 
@@ -49,6 +51,10 @@ struct Placement {
     int LightWidth, LightHeight, HorzOffset, VertOffset;
     TRect Expected;
 };
+
+void PrintTo(const Placement& c, std::ostream* os) {
+    *os << "light " << c.LightWidth << " x " << c.LightHeight << ", offsets " << c.HorzOffset << ", " << c.VertOffset;
+}
 
 class LedPlacementTest : public LedTest, public ::testing::WithParamInterface<Placement> {};
 

@@ -29,34 +29,17 @@ protected:
     const TBitmap& Shown() const { return *Form.BackBuffer(); }
 
     // Where the colour changes along row Y (or column X): "start:letter,...".
-    // Letters: G/Y/R lime, yellow, red; g/y/r the same halved; s silver,
-    // '-' grey, W white, K black, N navy.
-    String Row(int Y) const { return Runs(Gauge->Width(), [&](int x) { return Shown().Canvas()->Pixels(x, Y); }); }
-    String Column(int X) const { return Runs(Gauge->Height(), [&](int y) { return Shown().Canvas()->Pixels(X, y); }); }
-
-    template <class F>
-    static String Runs(int Count, F At) {
-        String runs;
-        char last = 0;
-        for (int i = 0; i < Count; ++i) {
-            const char letter = Letter(At(i));
-            if (letter == last) continue;
-            if (!runs.empty()) runs += ',';
-            runs += std::to_string(i) + ':' + letter;
-            last = letter;
-        }
-        return runs;
+    String Row(int Y) const {
+        return Runs(Gauge->Width(), [&](int x) { return Shown().Canvas()->Pixels(x, Y); }, kLegend);
     }
-    static char Letter(TColor Color) {
-        for (auto [lit, letter] : {std::pair{clRed, 'R'}, {clYellow, 'Y'}, {clLime, 'G'}}) {
-            if (Color == lit) return letter;
-            if (Color == DarkColor(lit)) return static_cast<char>(letter - 'A' + 'a');
-        }
-        for (auto [colour, letter] : {std::pair{clSilver, 's'}, {clGray, '-'}, {clWhite, 'W'}, {clBlack, 'K'},
-                                      {clNavy, 'N'}})
-            if (Color == colour) return letter;
-        return '?';
+    String Column(int X) const {
+        return Runs(Gauge->Height(), [&](int y) { return Shown().Canvas()->Pixels(X, y); }, kLegend);
     }
+    // G/Y/R lime, yellow, red; g/y/r the same halved; s silver, '-' grey,
+    // W white, K black, N navy.
+    inline static const TLegend kLegend{
+        {clLime, 'G'}, {clYellow, 'Y'}, {clRed, 'R'}, {DarkColor(clLime), 'g'}, {DarkColor(clYellow), 'y'},
+        {DarkColor(clRed), 'r'}, {clSilver, 's'}, {clGray, '-'}, {clWhite, 'W'}, {clBlack, 'K'}, {clNavy, 'N'}};
 
     TTestForm Form{250, 250};
     TCounted<TqxGauge>* Gauge;
@@ -272,6 +255,15 @@ TEST_F(GaugeTest, PeakLineHoldsTheHighestPositionUntilReset) {
     EXPECT_EQ(Gauge->Paints, 1);
     EXPECT_EQ(Gauge->PeakPosition(), 40);
     EXPECT_EQ(Row(8), "0:-,1:s,3:G,77:R,78:g,115:y,152:r,190:s,192:W");
+}
+
+// MinValue lifts Position through its setter, so the peak follows it too.
+TEST_F(GaugeTest, MinValueLiftingPositionLiftsThePeak) {
+    Gauge->SetPeakMemory(true);
+    Gauge->SetPosition(40);
+    Gauge->SetMinValue(95);
+    EXPECT_EQ(Gauge->Position(), 95);
+    EXPECT_EQ(Gauge->PeakPosition(), 95);
 }
 
 TEST_F(GaugeTest, PeakMemoryOffHidesTheLineAndKeepsThePeak) {

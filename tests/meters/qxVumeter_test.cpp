@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
@@ -27,28 +28,25 @@ protected:
     const TBitmap& Shown() const { return *Form.BackBuffer(); }
 
     // One character per LED, index 0 first, read at each LED's centre on the
-    // line Across: upper case lit, lower case dark (R/Y/G/A: red, yellow,
-    // lime, aqua), '-' grey, 's' silver, ' ' background.
+    // line Across (letters of kLegend).
     String Leds(int Across, int Count = 16) const {
         String leds;
         const int step = Meter->LedLength() + Meter->LedSpacing();
         for (int i = 0; i < Count; ++i) {
             const int slot = Meter->Orientation() == voVertical ? i : Count - 1 - i;
             const int along = Meter->ExtremityMargin() + slot * step + Meter->LedLength() / 2;
-            leds += Letter(Meter->Orientation() == voVertical ? Shown().Canvas()->Pixels(Across, along)
-                                                              : Shown().Canvas()->Pixels(along, Across));
+            leds += LetterOf(Meter->Orientation() == voVertical ? Shown().Canvas()->Pixels(Across, along)
+                                                                : Shown().Canvas()->Pixels(along, Across),
+                             kLegend);
         }
         return leds;
     }
-    static char Letter(TColor Color) {
-        for (auto [lit, letter] : {std::pair{clRed, 'R'}, {clYellow, 'Y'}, {clLime, 'G'}, {clAqua, 'A'}}) {
-            if (Color == lit) return letter;
-            if (Color == DarkColor(lit)) return static_cast<char>(letter - 'A' + 'a');
-        }
-        if (Color == clGray) return '-';
-        if (Color == clSilver) return 's';
-        return Color == clBlack ? ' ' : '?';
-    }
+    // Upper case lit, lower case dark (R/Y/G/A: red, yellow, lime, aqua),
+    // '-' grey, 's' silver, ' ' background.
+    inline static const TLegend kLegend{
+        {clRed, 'R'}, {clYellow, 'Y'}, {clLime, 'G'}, {clAqua, 'A'}, {DarkColor(clRed), 'r'},
+        {DarkColor(clYellow), 'y'}, {DarkColor(clLime), 'g'}, {DarkColor(clAqua), 'a'}, {clGray, '-'},
+        {clSilver, 's'}, {clBlack, ' '}};
 
     TTestForm Form{250, 250};
     TCounted<TqxVuMeter>* Meter;
@@ -110,6 +108,8 @@ struct LevelCase {
     int Value;
     const char* Leds;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.Value; }
 
 class VuMeterLevelTest : public VuMeterTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -246,6 +246,11 @@ struct AutoSizeCase {
     int Width, Height;
 };
 
+void PrintTo(const AutoSizeCase& c, std::ostream* os) {
+    *os << (c.Orientation == voVertical ? "vertical" : "horizontal") << ", centre margin " << c.CenterMargin
+        << ", LED spacing " << c.LedSpacing;
+}
+
 class VuMeterAutoSizeTest : public VuMeterTest, public ::testing::WithParamInterface<AutoSizeCase> {};
 
 TEST_P(VuMeterAutoSizeTest, SizesTheControlAtThePaint) {
@@ -290,6 +295,10 @@ struct MonoCase {
     int Left, Right;
     const char* Leds;
 };
+
+void PrintTo(const MonoCase& c, std::ostream* os) {
+    *os << "meter type " << c.Type << ", levels " << c.Left << " and " << c.Right;
+}
 
 class VuMeterMonoTest : public VuMeterTest, public ::testing::WithParamInterface<MonoCase> {};
 

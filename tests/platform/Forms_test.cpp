@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "TestSupport.hpp"
@@ -219,6 +221,8 @@ struct BadLine {
     const char* Script;
     const char* Message;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.Script; }
 
 class BadScriptTest : public LoopTest, public ::testing::WithParamInterface<BadLine> {};
 

@@ -1,5 +1,7 @@
 #include "TestSupport.hpp"
 
+#include <png.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -34,18 +36,67 @@ static TColor At(const TBitmap& Bitmap, int X, int Y) {
     return ::testing::AssertionSuccess();
 }
 
-std::string Picture(const TBitmap& Bitmap, const std::vector<std::pair<TColor, char>>& Legend) {
+char LetterOf(TColor Color, const TLegend& Legend) {
+    const TColor rgb = ColorToRGB(Color);
+    for (const auto& [colour, letter] : Legend)
+        if (ColorToRGB(colour) == rgb) return letter;
+    return '?';
+}
+
+std::string Runs(int Count, const std::function<TColor(int)>& At, const TLegend& Legend) {
+    std::string runs;
+    char last = 0;
+    for (int i = 0; i < Count; ++i) {
+        const char letter = LetterOf(At(i), Legend);
+        if (letter == last) continue;
+        if (!runs.empty()) runs += ',';
+        runs += std::to_string(i) + ':' + letter;
+        last = letter;
+    }
+    return runs;
+}
+
+std::string Picture(const TBitmap& Bitmap, const TLegend& Legend) {
     std::string out;
     for (int y = 0; y < Bitmap.Height(); ++y) {
-        for (int x = 0; x < Bitmap.Width(); ++x) {
-            char c = '?';
-            for (const auto& [colour, ch] : Legend)
-                if (ColorToRGB(colour) == At(Bitmap, x, y)) c = ch;
-            out += c;
-        }
+        for (int x = 0; x < Bitmap.Width(); ++x) out += LetterOf(At(Bitmap, x, y), Legend);
         out += '\n';
     }
     return out;
+}
+
+std::unique_ptr<TBitmap> ReadPng(const std::string& File) {
+    auto bitmap = std::make_unique<TBitmap>();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, File.c_str())) {
+        ADD_FAILURE() << File << ": " << image.message;
+        return bitmap;
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+        ADD_FAILURE() << File << ": " << image.message;
+        return bitmap;
+    }
+    const int width = static_cast<int>(image.width);
+    bitmap->SetSize(width, static_cast<int>(image.height));
+    for (int y = 0; y < bitmap->Height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            const png_byte* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            bitmap->Canvas()->SetPixels(x, y, RGB(p[0], p[1], p[2]));
+        }
+    return bitmap;
+}
+
+::testing::AssertionResult NotBlank(const TBitmap& Bitmap) {
+    if (Bitmap.Width() == 0 || Bitmap.Height() == 0) return ::testing::AssertionFailure() << "the picture is empty";
+    const TColor first = At(Bitmap, 0, 0);
+    for (int y = 0; y < Bitmap.Height(); ++y)
+        for (int x = 0; x < Bitmap.Width(); ++x)
+            if (At(Bitmap, x, y) != first) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "every pixel of the " << Bitmap.Width() << " x " << Bitmap.Height()
+                                         << " picture is " << ColorName(first);
 }
 
 void PrintTo(const TRect& Rect, std::ostream* Os) {

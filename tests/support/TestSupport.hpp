@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Graphics.hpp"
 
@@ -22,9 +26,22 @@ std::string ColorName(TColor Color);
 #define ExpectPixel(bitmap, x, y, colour) EXPECT_TRUE(PixelIs((bitmap), (x), (y), (colour)))
 #define ExpectFilled(bitmap, rect, colour) EXPECT_TRUE(FilledWith((bitmap), (rect), (colour)))
 
+// Colours and the letters that stand for them when a test reads a picture.
+using TLegend = std::vector<std::pair<TColor, char>>;
+// The letter of Color in Legend; '?' for a colour it does not name.
+char LetterOf(TColor Color, const TLegend& Legend);
+// Where the letter changes along Count pixels (At(I) is pixel I):
+// "0:-,1:s,3:G,115:Y" reads grey at 0, silver from 1, lime from 3, ...
+std::string Runs(int Count, const std::function<TColor(int)>& At, const TLegend& Legend);
+
 // Renders the bitmap as text, one character per pixel, using the legend
 // (colour -> character; '?' for others): handy in failure messages.
-std::string Picture(const TBitmap& Bitmap, const std::vector<std::pair<TColor, char>>& Legend);
+std::string Picture(const TBitmap& Bitmap, const TLegend& Legend);
+
+// A PNG file as a bitmap (a test failure and an empty bitmap when it cannot be read).
+std::unique_ptr<TBitmap> ReadPng(const std::string& File);
+// The picture shows something: it has pixels, and not all of one colour.
+::testing::AssertionResult NotBlank(const TBitmap& Bitmap);
 
 // A fresh path under the build tree for files a test writes.
 std::string TempPath(const std::string& Name);
