@@ -1,0 +1,82 @@
+// scripts/setup as different users meet it. Stand-ins for id, dpkg-query,
+// apt-get and sudo log what they were asked; a PATH holding only them
+// decides which commands exist.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "RunProgram.hpp"
+#include "TestSupport.hpp"
+
+namespace {
+
+struct TSetupCase {
+    const char* Name;
+    int Uid;
+    bool HasSudo;
+    const char* Missing;  // packages dpkg-query reports as not installed
+    int Status;
+    const char* Told;     // on standard error
+    const char* Ran;      // apt-get calls, one per line
+};
+
+void PrintTo(const TSetupCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class Setup : public ::testing::TestWithParam<TSetupCase> {};
+
+void WriteStub(const std::filesystem::path& File, const std::string& Body) {
+    std::ofstream(File) << "#!/bin/bash\n" << Body << "\n";
+    std::filesystem::permissions(File, std::filesystem::perms::owner_all);
+}
+
+std::string Slurp(const std::filesystem::path& File) {
+    std::ifstream in(File);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_P(Setup, InstallsWhatIsMissingOrSaysHow) {
+    const TSetupCase& c = GetParam();
+    const std::filesystem::path bin = TempPath("bin");
+    const std::filesystem::path log = TempPath("apt.log");
+    std::filesystem::remove_all(bin);
+    std::filesystem::remove(log);
+    std::filesystem::create_directories(bin);
+    WriteStub(bin / "id", "echo " + std::to_string(c.Uid));
+    WriteStub(bin / "dpkg-query", std::string("case \" ") + c.Missing + " \" in *\" ${@: -1} \"*) exit 1;; esac\n"
+                                  "echo -n 'install ok installed'");
+    WriteStub(bin / "apt-get", "echo \"apt-get $*\" >> '" + log.string() + "'");
+    if (c.HasSudo) WriteStub(bin / "sudo", "echo -n 'sudo ' >> '" + log.string() + "'; exec \"$@\"");
+
+    const TProgramRun run =
+        RunBinary("/usr/bin/env", {"PATH=" + bin.string(), "/bin/bash", QX_SOURCE_DIR "/scripts/setup"});
+
+    EXPECT_EQ(run.Status, c.Status) << run.Errors;
+    EXPECT_EQ(run.Errors, c.Told);
+    EXPECT_EQ(Slurp(log), c.Ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, Setup,
+    ::testing::Values(
+        TSetupCase{"NothingMissing", 1000, false, "", 0, "", ""},
+        TSetupCase{"UserWithoutSudo", 1000, false, "xclip libgtest-dev", 1,
+                   "setup: missing packages; as root, run:\n"
+                   "  apt-get update && apt-get install --no-install-recommends libgtest-dev xclip\n",
+                   ""},
+        TSetupCase{"UserWithSudo", 1000, true, "xclip libgtest-dev", 0, "",
+                   "sudo apt-get update -qq\n"
+                   "sudo apt-get install -y -qq --no-install-recommends libgtest-dev xclip\n"},
+        TSetupCase{"Root", 0, false, "xclip", 0, "",
+                   "apt-get update -qq\n"
+                   "apt-get install -y -qq --no-install-recommends xclip\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
