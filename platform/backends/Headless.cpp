@@ -40,6 +40,21 @@ TShiftStateItem ButtonState(TMouseButton Button) {
     return TShiftStateItem::ssLeft;
 }
 
+// The line up to its comment: a word that starts with '#' outside quotes,
+// unless a value goes on with a character code there ('a' + #13, #$41).
+String WithoutComment(const String& Line) {
+    const std::size_t first = Line.find_first_not_of(" \t");
+    bool quoted = false;
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        if (Line[i] == '\'') quoted = !quoted;
+        if (quoted || Line[i] != '#' || (i > 0 && Line[i - 1] != ' ' && Line[i - 1] != '\t')) continue;
+        const char next = i + 1 < Line.size() ? Line[i + 1] : ' ';
+        const bool charCode = (next >= '0' && next <= '9') || next == '$';
+        if (!charCode || i == first) return Line.substr(0, i);
+    }
+    return Line;
+}
+
 struct TKeyName {
     const char* Name;
     int Key;
@@ -242,10 +257,11 @@ const std::vector<THeadlessBackend::TCommand>& THeadlessBackend::Commands() {
 }
 
 std::vector<TInputEvent> THeadlessBackend::RunLine(const String& Text) {
-    TLine line{*this, Text, {}};
-    std::istringstream in(Text);
+    const String text = WithoutComment(Text);
+    TLine line{*this, text, {}};
+    std::istringstream in(text);
     for (String word; in >> word;) line.Words.push_back(word);
-    if (line.Words.empty() || line.Words[0][0] == '#') return {};
+    if (line.Words.empty()) return {};
     for (const TCommand& command : Commands()) {
         if (line.Words[0] != command.Name) continue;
         if (line.Count() < command.Least || line.Count() > command.Most) Fail(String("usage: ") + command.Usage);

@@ -1,8 +1,9 @@
 #pragma once
 // The headless backend: no window, a virtual clock, and input from a script.
 //
-// Script commands (one per line, '#' starts a comment; coordinates are form
-// client coordinates):
+// Script commands (one per line; coordinates are form client coordinates).
+// A word starting with '#' begins a comment that runs to the end of the
+// line, except a character code inside a value ('a' + #13):
 //   click X Y [left|right|middle]      down X Y [button]    up X Y [button]
 //   move X Y [button]                  drag X1 Y1 X2 Y2 [STEPS]
 //   dblclick X Y                       wheel X Y STEPS [shift] (STEPS > 0: away from the user)

@@ -137,6 +137,23 @@ TEST_F(LoopTest, ScriptsSetAndGetPropertiesAndTakeScreenshots) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(LoopTest, ACommentEndsALineOutsideQuotesAndCharacterCodes) {
+    Application->CreateForm(Form);
+    Form->SetName("fmTest");
+    Form->SetBounds(0, 0, 40, 30);
+    int clicks = 0;
+    Form->OnClick = [&](TObject*) { ++clicks; };
+    Run("click 5 5                 # press and release\n"
+        "  # a whole line\n"
+        "#13 a whole line too\n"
+        "set fmTest.Caption 'a # b' # not part of the value\n"
+        "get fmTest.Caption\t#tab before\n"
+        "set fmTest.Caption 'x' + #65#$42 #note\n"
+        "get fmTest.Caption\n");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Output.str(), "fmTest.Caption = 'a # b'\nfmTest.Caption = 'xAB'\n");
+}
+
 TEST_F(LoopTest, ShowMessagePrintsInHeadlessRuns) {
     Application->CreateForm(Form);
     Form->SetBounds(0, 0, 40, 30);
