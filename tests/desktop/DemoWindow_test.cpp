@@ -103,6 +103,25 @@ TEST(DemoWindow, TheProgramEndsCleanlyWhenTheDisplayGoesAway) {
     EXPECT_NE(demo.Demo.Errors().find("the display went away"), std::string::npos) << demo.Demo.Errors();
 }
 
+// A window manager (or xdotool windowclose) may destroy the window itself:
+// idle, the program learns it from X's notice; with the generator running,
+// from the errors its paints raise first.
+TEST(DemoWindow, AWindowDestroyedFromOutsideEndsTheProgramWithOneLine) {
+    SKIP_WITHOUT_DESKTOP();
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "generator running" : "idle");
+        TRunningDemo demo(1);
+        ASSERT_NE(demo.Window, 0u) << demo.Demo.Errors();
+        if (running) {
+            demo.Click(kButton);
+            ASSERT_TRUE(demo.LightShows(kRed));
+        }
+        RunTool(demo.X.Name(), {"xdotool", "windowclose", std::to_string(demo.Window)});
+        EXPECT_EQ(demo.Demo.Wait(5000), 0) << demo.Demo.Errors();
+        EXPECT_EQ(demo.Demo.Errors(), "qxGlowpanelSamples: the window was closed from outside\n");
+    }
+}
+
 // Without a display the demo says why in one line and writes its pages.
 TEST(DemoWithoutDisplay, SaysWhyAndWritesThePages) {
     int free = 500;

@@ -87,6 +87,11 @@ Display* TFormWindow::XDisplay() const {
     return X11Info(FWindow, info) ? info.info.x11.display : nullptr;
 }
 
+Window TFormWindow::XWindow() const {
+    SDL_SysWMinfo info;
+    return X11Info(FWindow, info) ? info.info.x11.window : 0;
+}
+
 void TFormWindow::ApplyBorderHints() {
     SDL_SysWMinfo info;
     if (!X11Info(FWindow, info)) return;

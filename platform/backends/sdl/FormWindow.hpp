@@ -26,8 +26,9 @@ public:
     int Scale() const { return FScale; }
     // The top-left corner of the window on the screen.
     TPoint ScreenOrigin() const;
-    // The X connection SDL uses.
+    // The X connection SDL uses, and the window on it.
     Display* XDisplay() const;
+    Window XWindow() const;
 
     void UpdateTitle();
     // Shows Area of the back buffer (form coordinates).

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <utility>
 
+#include <SDL_syswm.h>
+
 #include "platform/backends/sdl/MessageBox.hpp"
 #include "platform/backends/sdl/SdlInput.hpp"
 #include "platform/backends/sdl/XConnection.hpp"
@@ -36,7 +38,10 @@ constexpr TMouseButton kButtons[] = {TMouseButton::mbLeft, TMouseButton::mbRight
 }  // namespace
 
 TSdlBackend::TSdlBackend(int Scale, std::unique_ptr<TX11Clipboard> Clipboard)
-    : FScale(Scale), FClipboard(std::move(Clipboard)), FStart(std::chrono::steady_clock::now()) {}
+    : FScale(Scale), FClipboard(std::move(Clipboard)), FStart(std::chrono::steady_clock::now()) {
+    // X's own events, for the DestroyNotify of a window destroyed from outside.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
 
 TSdlBackend::~TSdlBackend() {
     // SDL keeps connections of its own that nobody watches: closing them
@@ -44,6 +49,9 @@ TSdlBackend::~TSdlBackend() {
     const bool lost = DisplayGone();
     FWindows.clear();
     FClipboard.reset();
+    // Errors about windows destroyed from outside come back while they are
+    // still expected.
+    if (FDisplay && !lost) XSync(FDisplay, False);
     if (FDisplay) ForgetConnection(FDisplay);
     if (!lost) SDL_Quit();
 }
@@ -71,6 +79,7 @@ void TSdlBackend::FormShown(TCustomForm* Form) {
     const TFormWindow* owner = Form == FModal ? WindowOf(Application->MainForm()) : nullptr;
     FWindows.push_back(std::make_unique<TFormWindow>(Form, FScale, owner));
     if (!FDisplay && (FDisplay = FWindows.back()->XDisplay())) WatchConnection(FDisplay, false);
+    if (FDisplay) WatchWindow(FDisplay, FWindows.back()->XWindow());
 }
 
 void TSdlBackend::FormHidden(TCustomForm* Form) {
@@ -80,7 +89,11 @@ void TSdlBackend::FormHidden(TCustomForm* Form) {
         SDL_CaptureMouse(SDL_FALSE);
     }
     DisplayGone();
-    std::erase_if(FWindows, [Form](const auto& window) { return window->Form() == Form; });
+    TFormWindow* window = WindowOf(Form);
+    if (!window) return;
+    const Window xWindow = window->XWindow();
+    std::erase_if(FWindows, [Form](const auto& w) { return w->Form() == Form; });
+    if (FDisplay) ForgetWindow(FDisplay, xWindow);
 }
 
 void TSdlBackend::CaptionChanged(TCustomForm* Form) {
@@ -136,6 +149,10 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
         std::cerr << program_invocation_short_name << ": the display went away" << std::endl;
         FQuit = true;
     }
+    if (!FQuit && FDisplay && AnyWindowDestroyed(FDisplay)) {
+        std::cerr << program_invocation_short_name << ": the window was closed from outside" << std::endl;
+        FQuit = true;
+    }
     if (FQuit) return {Event(K::Quit, nullptr)};
     return events;
 }
@@ -164,6 +181,7 @@ void TSdlBackend::Translate(const SDL_Event& Event, std::vector<TInputEvent>& Ou
     case SDL_MOUSEMOTION: MotionEvent(Event.motion, Out); break;
     case SDL_MOUSEWHEEL: WheelEvent(Event.wheel, Out); break;
     case SDL_KEYDOWN: KeyEvent(Event.key, Out); break;
+    case SDL_SYSWMEVENT: SystemEvent(*Event.syswm.msg); break;
     default: break;
     }
 }
@@ -175,6 +193,11 @@ void TSdlBackend::WindowEvent(const SDL_WindowEvent& Event, std::vector<TInputEv
     } else if (Event.event == SDL_WINDOWEVENT_CLOSE) {
         if (TFormWindow* window = InputWindow(Event.windowID)) Out.push_back(::Event(K::Close, window->Form()));
     }
+}
+
+void TSdlBackend::SystemEvent(const SDL_SysWMmsg& Message) {
+    if (Message.subsystem != SDL_SYSWM_X11 || Message.msg.x11.event.type != DestroyNotify) return;
+    WindowDestroyed(FDisplay, Message.msg.x11.event.xdestroywindow.window);
 }
 
 TInputEvent TSdlBackend::MouseEvent(TInputEvent::TKind Kind, const TFormWindow& Window, int X, int Y) const {

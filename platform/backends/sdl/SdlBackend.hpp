@@ -47,6 +47,7 @@ private:
     void MotionEvent(const SDL_MouseMotionEvent& Event, std::vector<TInputEvent>& Out);
     void KeyEvent(const SDL_KeyboardEvent& Event, std::vector<TInputEvent>& Out);
     void WheelEvent(const SDL_MouseWheelEvent& Event, std::vector<TInputEvent>& Out);
+    void SystemEvent(const SDL_SysWMmsg& Message);
     TInputEvent MouseEvent(TInputEvent::TKind Kind, const TFormWindow& Window, int X, int Y) const;
 
     // Windows of the forms that take input now (only the box while one is up).

@@ -11,6 +11,8 @@ struct TWatched {
     Display* Connection = nullptr;
     bool IgnoreErrors = false;
     bool Lost = false;
+    std::array<Window, 8> Windows{};
+    std::array<bool, 8> Destroyed{};
 };
 
 // Plain data, so that it outlives every static destructor that may still
@@ -35,8 +37,21 @@ int OnIOError(Display* D) {
 // further requests on it into no-ops, and the loop sees ConnectionLost.
 void OnIOErrorExit(Display*, void*) {}
 
+// The slot of one of our windows, or none.
+bool* DestroyedFlag(TWatched& Watched, Window W) {
+    for (std::size_t i = 0; i < Watched.Windows.size(); ++i)
+        if (W != 0 && Watched.Windows[i] == W) return &Watched.Destroyed[i];
+    return nullptr;
+}
+
 int OnError(Display* D, XErrorEvent* Event) {
-    const TWatched* watched = Find(D);
+    TWatched* watched = Find(D);
+    if (watched && (Event->error_code == BadWindow || Event->error_code == BadDrawable)) {
+        if (bool* destroyed = DestroyedFlag(*watched, Event->resourceid)) {
+            *destroyed = true;
+            return 0;
+        }
+    }
     if ((watched && watched->IgnoreErrors) || !gPreviousErrorHandler) return 0;
     return gPreviousErrorHandler(D, Event);
 }
@@ -64,4 +79,32 @@ void ForgetConnection(Display* D) {
 bool ConnectionLost(const Display* D) {
     const TWatched* watched = Find(D);
     return watched && watched->Lost;
+}
+
+void WatchWindow(Display* D, Window W) {
+    TWatched* watched = Find(D);
+    if (!watched) throw Exception("the X connection of a window is not watched");
+    if (DestroyedFlag(*watched, W)) return;
+    const auto free = std::find(watched->Windows.begin(), watched->Windows.end(), Window{0});
+    if (free == watched->Windows.end()) throw Exception("too many windows to watch");
+    *free = W;
+}
+
+// A window destroyed from outside stays known: requests made on it before
+// it went may still come back as errors.
+void ForgetWindow(Display* D, Window W) {
+    TWatched* watched = Find(D);
+    bool* destroyed = watched ? DestroyedFlag(*watched, W) : nullptr;
+    if (!destroyed || *destroyed) return;
+    watched->Windows[static_cast<std::size_t>(destroyed - watched->Destroyed.data())] = 0;
+}
+
+void WindowDestroyed(Display* D, Window W) {
+    if (TWatched* watched = Find(D))
+        if (bool* destroyed = DestroyedFlag(*watched, W)) *destroyed = true;
+}
+
+bool AnyWindowDestroyed(const Display* D) {
+    const TWatched* watched = Find(D);
+    return watched && std::find(watched->Destroyed.begin(), watched->Destroyed.end(), true) != watched->Destroyed.end();
 }

@@ -12,3 +12,12 @@
 void WatchConnection(Display* Display, bool IgnoreErrors);
 void ForgetConnection(Display* Display);
 bool ConnectionLost(const Display* Display);
+
+// A window of ours on a watched connection. Destroyed from outside (a
+// window manager, xdotool windowclose), it is marked destroyed: by its
+// DestroyNotify (WindowDestroyed) or by the first error about it, which is
+// then dropped, as are the errors of the requests still made on it.
+void WatchWindow(Display* Display, Window Window);
+void ForgetWindow(Display* Display, Window Window);
+void WindowDestroyed(Display* Display, Window Window);
+bool AnyWindowDestroyed(const Display* Display);
