@@ -1,8 +1,10 @@
-// One paint of each switch control and of the simple LED, on a shown form.
+// One paint of each switch control (the commutator included) and of the
+// simple LED, on a shown form.
 
 #include <benchmark/benchmark.h>
 
 #include "indicators/qxLed.hpp"
+#include "inputs/qxCommutator.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
 #include "platform/Forms.hpp"
@@ -45,6 +47,16 @@ void SwitchLed89x23(benchmark::State& State) {
     Run(State, scene);
 }
 BENCHMARK(SwitchLed89x23);
+
+// The Switches page's grid: 12 x 8 cells scaled from the shapes, LEDs on top.
+void Commutator12x8(benchmark::State& State) {
+    Scene<TqxCommutator> scene;
+    scene.Control->SetSpacing(1);
+    scene.Control->SetLineCount(8);
+    scene.Control->SetSwitchIndex(41);
+    Run(State, scene);
+}
+BENCHMARK(Commutator12x8);
 
 // One LED of the Display page's bars: lit, raised border.
 void Led13x13(benchmark::State& State) {

@@ -3,6 +3,7 @@
 #include "indicators/qxLed.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
+#include "inputs/qxCommutator.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
@@ -23,6 +24,7 @@ void RegisterGlowpanelClasses() {
         qxLed::Register();
         qxSwitch::Register();
         qxSwitchLed::Register();
+        qxCommutator::Register();
         return true;
     }();
     (void)registered;
