@@ -2,6 +2,7 @@
 
 #include "demo/frmMainResource.hpp"
 #include "demo/uMisc.hpp"
+#include "platform/SysUtils.hpp"
 #include "platform/System.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -24,6 +25,8 @@ void TfmMain::PublishHandlers() {
     PublishMethod("FormShow", &TfmMain::FormShow);
     PublishMethod("btnRandomGenClick", &TfmMain::btnRandomGenClick);
     PublishMethod("Timer1Timer", &TfmMain::Timer1Timer);
+    PublishMethod("qxCommutator1Change", &TfmMain::qxCommutator1Change);
+    PublishMethod("qxSwitchLed5Change", &TfmMain::qxSwitchLed5Change);
     PublishMethod("cbVumeterRandomClick", &TfmMain::cbVumeterRandomClick);
     PublishMethod("cbVumeterPeakMemoryClick", &TfmMain::cbVumeterPeakMemoryClick);
     PublishMethod("btnVumeterResetPeakMemoryClick", &TfmMain::btnVumeterResetPeakMemoryClick);
@@ -68,6 +71,33 @@ void TfmMain::StopRandomGen() {
 void TfmMain::Timer1Timer(TObject*) {
     if (PageControl1->ActivePage() == tsVumeter) RandomVumeter();
     qxgwBasicLed1->SetActive(!qxgwBasicLed1->Active());
+}
+
+// ---- Switches page ---------------------------------------------------------------------------
+
+// Both commutators report here; line and row count from 1, the index from 0.
+void TfmMain::qxCommutator1Change(TObject* Sender) {
+    if (Sender == qxCommutator1) lblCommutator1->SetCaption("Index : " + IntToStr(qxCommutator1->SwitchIndex()));
+    if (Sender == qxCommutator2)
+        lblCommutator2->SetCaption("Index : " + IntToStr(qxCommutator2->SwitchIndex()) + "\r" +
+                                   "Line : " + IntToStr(qxCommutator2->SwitchLine() + 1) + "\r" +
+                                   "Row : " + IntToStr(qxCommutator2->SwitchRow() + 1));
+}
+
+// The presets are owned by the form but lie on the page, so their own group
+// rule finds no member: this handler makes them exclusive, with each one's
+// OnChange detached while it is set. Pressing the preset that is on turns it
+// off, and the handler turns it on again.
+void TfmMain::qxSwitchLed5Change(TObject* Sender) {
+    auto* pressed = static_cast<TqxSwitchLed*>(Sender);
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* preset = dynamic_cast<TqxSwitchLed*>(Components(i));
+        if (!preset || preset->GroupIndex() != 10) continue;
+        preset->OnChange = nullptr;
+        preset->SetSwitchOn(preset == pressed);
+        preset->OnChange = [this](TObject* Sender) { qxSwitchLed5Change(Sender); };
+        lblSwitchPreset->SetCaption(pressed->Caption() + " is actually selected");
+    }
 }
 
 // ---- Vumeter and Gauge page ----------------------------------------------------------------

@@ -3,6 +3,9 @@
 // button and timer, and the composite LED that blinks at every tick.
 
 #include "indicators/qxgwLed.hpp"
+#include "inputs/qxCommutator.hpp"
+#include "inputs/qxSwitch.hpp"
+#include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
 #include "meters/qxVumeter.hpp"
 #include "platform/ComCtrls.hpp"
@@ -28,6 +31,29 @@ public:
     TPublished<TTabSheet> tsSlider{this, "tsSlider"};
     TPublished<TTabSheet> tsDisplay{this, "tsDisplay"};
     TPublished<TTabSheet> tsVumeter{this, "tsVumeter"};
+    // Switches page.
+    TPublished<TqxCommutator> qxCommutator1{this, "qxCommutator1"};
+    TPublished<TLabel> lblCommutator1{this, "lblCommutator1"};
+    TPublished<TqxCommutator> qxCommutator2{this, "qxCommutator2"};
+    TPublished<TLabel> lblCommutator2{this, "lblCommutator2"};
+    TPublished<TqxSwitch> qxSwitch8{this, "qxSwitch8"};
+    TPublished<TqxSwitch> qxSwitch9{this, "qxSwitch9"};
+    TPublished<TqxSwitch> qxSwitch10{this, "qxSwitch10"};
+    TPublished<TqxSwitch> qxSwitch11{this, "qxSwitch11"};
+    TPublished<TqxSwitch> qxSwitch12{this, "qxSwitch12"};
+    TPublished<TqxSwitch> qxSwitch13{this, "qxSwitch13"};
+    TPublished<TqxSwitch> qxSwitch14{this, "qxSwitch14"};
+    TPublished<TqxSwitch> qxSwitch15{this, "qxSwitch15"};
+    TPublished<TqxSwitchLed> qxSwitchLed1{this, "qxSwitchLed1"};
+    TPublished<TqxSwitchLed> qxSwitchLed2{this, "qxSwitchLed2"};
+    TPublished<TqxSwitchLed> qxSwitchLed3{this, "qxSwitchLed3"};
+    TPublished<TqxSwitchLed> qxSwitchLed4{this, "qxSwitchLed4"};
+    TPublished<TqxSwitchLed> qxSwitchLed5{this, "qxSwitchLed5"};
+    TPublished<TqxSwitchLed> qxSwitchLed6{this, "qxSwitchLed6"};
+    TPublished<TqxSwitchLed> qxSwitchLed7{this, "qxSwitchLed7"};
+    TPublished<TqxSwitchLed> qxSwitchLed8{this, "qxSwitchLed8"};
+    TPublished<TqxSwitchLed> qxSwitchLed9{this, "qxSwitchLed9"};
+    TPublished<TLabel> lblSwitchPreset{this, "lblSwitchPreset"};
     // Potentiometers page.
     TPublished<TqxVuMeter> qxVuMeterSliders{this, "qxVuMeterSliders"};
     // Vumeter and Gauge page.
@@ -52,6 +78,8 @@ public:
     void FormShow(TObject* Sender);
     void btnRandomGenClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
+    void qxCommutator1Change(TObject* Sender);
+    void qxSwitchLed5Change(TObject* Sender);
     void cbVumeterRandomClick(TObject* Sender);
     void cbVumeterPeakMemoryClick(TObject* Sender);
     void btnVumeterResetPeakMemoryClick(TObject* Sender);

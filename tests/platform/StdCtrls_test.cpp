@@ -25,6 +25,8 @@ TEST_F(StdCtrlsTest, LabelSizesToItsLinesAndBreaksAtCarriageReturns) {
 
     label->SetCaption("one\r\ntwo");  // CR LF is one break
     EXPECT_EQ(label->Height(), 2 * lineHeight);
+    label->SetCaption("one\ntwo\n\rthree");  // so is a lone LF; LF CR is two
+    EXPECT_EQ(label->Height(), 4 * lineHeight);
     label->SetCaption("");
     EXPECT_EQ(label->Width(), 0);
     EXPECT_EQ(label->Height(), lineHeight);
