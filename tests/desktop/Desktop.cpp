@@ -45,7 +45,7 @@ std::vector<char*> CArgs(const std::vector<std::string>& Argv) {
     if (Display.empty()) unsetenv("DISPLAY");
     else setenv("DISPLAY", Display.c_str(), 1);
     // For sanitizer builds: the leaks of system libraries are not ours.
-    setenv("LSAN_OPTIONS", "suppressions=" QX_LSAN_SUPPRESSIONS, 1);
+    setenv("LSAN_OPTIONS", "suppressions=" QX_LSAN_SUPPRESSIONS ":print_suppressions=0", 1);
     const int in = open("/dev/null", O_RDONLY);
     const int out = open(Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
