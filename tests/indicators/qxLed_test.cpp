@@ -10,9 +10,8 @@ using namespace qxLed;
 namespace {
 
 // K black, W white, - grey, s silver, G lime, g green, R red.
-const std::vector<std::pair<TColor, char>> kLegend = {{clBlack, 'K'}, {clWhite, 'W'}, {clGray, '-'},
-                                                      {clSilver, 's'}, {clLime, 'G'}, {clGreen, 'g'},
-                                                      {clRed, 'R'}};
+const TLegend kLegend = {{clBlack, 'K'}, {clWhite, 'W'}, {clGray, '-'}, {clSilver, 's'}, {clLime, 'G'},
+                          {clGreen, 'g'}, {clRed, 'R'}};
 
 // A default LED at (4, 4) on a shown form, counting its paints.
 class SimpleLedTest : public ::testing::Test {

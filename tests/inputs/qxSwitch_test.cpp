@@ -15,8 +15,8 @@ using namespace qxSwitch;
 namespace {
 
 // K black, W white, - grey, m maroon, R red, s silver.
-const std::vector<std::pair<TColor, char>> kLegend = {{clBlack, 'K'}, {clWhite, 'W'}, {clGray, '-'},
-                                                      {clMaroon, 'm'}, {clRed, 'R'}, {clSilver, 's'}};
+const TLegend kLegend = {{clBlack, 'K'}, {clWhite, 'W'}, {clGray, '-'}, {clMaroon, 'm'}, {clRed, 'R'},
+                          {clSilver, 's'}};
 
 // A default switch at (10, 10) on a shown form, counting its paints and
 // changes.

@@ -36,7 +36,7 @@ public:
         return Control;
     }
     // What the form shows over the control's bounds, as Picture draws it.
-    std::string PictureOf(const TControl* Control, const std::vector<std::pair<TColor, char>>& Legend) const {
+    std::string PictureOf(const TControl* Control, const TLegend& Legend) const {
         TBitmap area;
         area.SetSize(Control->Width(), Control->Height());
         area.Canvas()->CopyRect(Rect(0, 0, Control->Width(), Control->Height()), BackBuffer()->Canvas(),
