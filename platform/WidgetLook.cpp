@@ -31,10 +31,14 @@ TRect SunkenEdge(TCanvas* Canvas, const TRect& R) {
     return Inflate(R, -2);
 }
 
-void FocusMark(TCanvas* Canvas, const TRect& R) {
+namespace {
+
+// Every other pixel of R's outline, starting at its top-left corner.
+template <class F>
+void ForEachFocusDot(const TRect& R, F Dot) {
     if (R.IsEmpty()) return;
     auto dot = [&](int X, int Y) {
-        if ((X - R.Left + Y - R.Top) % 2 == 0) Canvas->SetPixels(X, Y, clBlack);
+        if ((X - R.Left + Y - R.Top) % 2 == 0) Dot(X, Y);
     };
     for (int x = R.Left; x < R.Right; ++x) {
         dot(x, R.Top);
@@ -44,6 +48,20 @@ void FocusMark(TCanvas* Canvas, const TRect& R) {
         dot(R.Left, y);
         dot(R.Right - 1, y);
     }
+}
+
+}  // namespace
+
+void FocusMark(TCanvas* Canvas, const TRect& R) {
+    ForEachFocusDot(R, [&](int X, int Y) { Canvas->SetPixels(X, Y, clBlack); });
+}
+
+void ToggleFocusMark(TCanvas* Canvas, const TRect& R, const TRect& Spared) {
+    ForEachFocusDot(R, [&](int X, int Y) {
+        if (Spared.Contains({X, Y})) return;
+        const TColor pixel = Canvas->Pixels(X, Y);
+        if (pixel != clNone) Canvas->SetPixels(X, Y, static_cast<TColor>(pixel ^ 0xFFFFFF));
+    });
 }
 
 void Caption(TCanvas* Canvas, int X, int Y, const String& Text, bool Enabled) {

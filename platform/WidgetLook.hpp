@@ -14,6 +14,9 @@ TRect RaisedEdge(TCanvas* Canvas, const TRect& R);
 TRect SunkenEdge(TCanvas* Canvas, const TRect& R);
 // Every other pixel of R's outline in black.
 void FocusMark(TCanvas* Canvas, const TRect& R);
+// The same dots inverted, so that a second call takes the mark away and
+// leaves exactly what was beneath; dots inside Spared are left alone.
+void ToggleFocusMark(TCanvas* Canvas, const TRect& R, const TRect& Spared = {});
 // Text with its cell's top-left corner at (X, Y) in the canvas font, over
 // whatever lies beneath; disabled text is etched (white shifted, grey on top).
 void Caption(TCanvas* Canvas, int X, int Y, const String& Text, bool Enabled);
