@@ -4,6 +4,7 @@
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "inputs/qxCommutator.hpp"
+#include "inputs/qxSlider.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
@@ -25,6 +26,7 @@ void RegisterGlowpanelClasses() {
         qxSwitch::Register();
         qxSwitchLed::Register();
         qxCommutator::Register();
+        qxSlider::Register();
         return true;
     }();
     (void)registered;
