@@ -146,10 +146,21 @@ void TqxSlider::RestoreBackground(TCanvas* Canvas) {
     Canvas->CopyRect(FSavedRect, FBackground->Canvas(), Rect(0, 0, FSavedRect.Width(), FSavedRect.Height()));
 }
 
-// Only the thumb's part inside the control can be seen, so only that is
+// The rows the thumb's picture covers: its rectangle, and for a thumb lower
+// than four pixels the lines that then stick out of it.
+TRect TqxSlider::SpriteRect() const {
+    const std::int64_t top = FThumbRect.Top;
+    const std::int64_t bottom = FThumbRect.Bottom;
+    const std::int64_t middle = bottom - FThumbHeight / 2;
+    const std::int64_t first = std::min({top, bottom - 3, middle - 1});
+    const std::int64_t last = std::max({top + 2, bottom, middle + 2});
+    return Rect(0, ToInt(first), Width(), ToInt(last));
+}
+
+// Only the sprite's part inside the control can be seen, so only that is
 // kept; the buffer follows its size.
 void TqxSlider::SaveBackground(TCanvas* Canvas) {
-    FSavedRect = IntersectRect(FThumbRect, ClientRect());
+    FSavedRect = IntersectRect(SpriteRect(), ClientRect());
     if (!FBackground) FBackground = std::make_unique<TBitmap>();
     if (FBackground->Width() != FSavedRect.Width() || FBackground->Height() != FSavedRect.Height())
         FBackground->SetSize(FSavedRect.Width(), FSavedRect.Height());
@@ -192,7 +203,7 @@ void TqxSlider::DrawThumbFace(TCanvas* Canvas) const {
 // lies: it goes before the thumb moves or the track is drawn and comes back
 // after, so the sprite never saves it.
 void TqxSlider::ToggleFocusMark() {
-    look::ToggleFocusMark(Canvas(), ClientRect(), FThumbRect);
+    look::ToggleFocusMark(Canvas(), ClientRect(), SpriteRect());
     FFocusMarkShown = !FFocusMarkShown;
 }
 

@@ -72,6 +72,7 @@ private:
     void Redraw();
     void DrawTrack(TCanvas* Canvas) const;
     TRect ThumbRectAt() const;
+    TRect SpriteRect() const;
     void DrawThumbFace(TCanvas* Canvas) const;
     void RestoreBackground(TCanvas* Canvas);
     void SaveBackground(TCanvas* Canvas);

@@ -172,8 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         ThumbCase{"top at the maximum", 18, 137, 32, 0, 100, 100, Rect(0, 0, 18, 32)},
         ThumbCase{"range 20 to 60 at 40", 16, 145, 32, 20, 60, 40, Rect(0, 57, 16, 89)},
         ThumbCase{"thumb as high as the control", 16, 32, 32, 0, 100, 50, Rect(0, 0, 16, 32)},
-        // Odd sizes draw what fits and fail nowhere.
+        // Odd sizes draw what fits, fail nowhere and leave nothing behind.
         ThumbCase{"thumb higher than the control", 16, 20, 32, 0, 100, 50, Rect(0, -6, 16, 26)},
+        ThumbCase{"two-pixel thumb", 16, 145, 2, 0, 100, 50, Rect(0, 72, 16, 74)},
         ThumbCase{"no thumb height", 16, 145, 0, 0, 100, 50, Rect(0, 73, 16, 73)},
         ThumbCase{"negative thumb height", 16, 145, -10, 0, 100, 100, Rect(0, 0, 16, -10)},
         ThumbCase{"huge thumb", 16, 145, INT_MAX, 0, 100, 100, Rect(0, 0, 16, INT_MAX)},
