@@ -1,5 +1,8 @@
 #include "demo/frmMain.hpp"
 
+#include <cstdint>
+
+#include "base/qxBase.hpp"
 #include "demo/frmMainResource.hpp"
 #include "demo/uMisc.hpp"
 #include "platform/SysUtils.hpp"
@@ -27,6 +30,9 @@ void TfmMain::PublishHandlers() {
     PublishMethod("Timer1Timer", &TfmMain::Timer1Timer);
     PublishMethod("qxCommutator1Change", &TfmMain::qxCommutator1Change);
     PublishMethod("qxSwitchLed5Change", &TfmMain::qxSwitchLed5Change);
+    PublishMethod("qxSliderGlowChange", &TfmMain::qxSliderGlowChange);
+    PublishMethod("cbDisplayRandomClick", &TfmMain::cbDisplayRandomClick);
+    PublishMethod("cbDisplayLeadZeroClick", &TfmMain::cbDisplayLeadZeroClick);
     PublishMethod("cbVumeterRandomClick", &TfmMain::cbVumeterRandomClick);
     PublishMethod("cbVumeterPeakMemoryClick", &TfmMain::cbVumeterPeakMemoryClick);
     PublishMethod("btnVumeterResetPeakMemoryClick", &TfmMain::btnVumeterResetPeakMemoryClick);
@@ -34,6 +40,7 @@ void TfmMain::PublishHandlers() {
 }
 
 void TfmMain::FormCreate(TObject*) {
+    InitDisplay();
     InitVumeter();
     PageControl1->SetActivePage(tsDGraph);
 }
@@ -69,6 +76,7 @@ void TfmMain::StopRandomGen() {
 }
 
 void TfmMain::Timer1Timer(TObject*) {
+    if (PageControl1->ActivePage() == tsDisplay) RandomDisplay();
     if (PageControl1->ActivePage() == tsVumeter) RandomVumeter();
     qxgwBasicLed1->SetActive(!qxgwBasicLed1->Active());
 }
@@ -98,6 +106,54 @@ void TfmMain::qxSwitchLed5Change(TObject* Sender) {
         preset->OnChange = [this](TObject* Sender) { qxSwitchLed5Change(Sender); };
         lblSwitchPreset->SetCaption(pressed->Caption() + " is actually selected");
     }
+}
+
+// ---- Display page ---------------------------------------------------------------------------
+
+template <class F>
+void TfmMain::ForEachLed(F Action) {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* led = dynamic_cast<TqxLed*>(Components(i))) Action(led);
+}
+
+void TfmMain::InitDisplay() {
+    qxSliderGlowChange(nullptr);
+    cbDisplayLeadZeroClick(nullptr);
+    qxSliderGlow->SetEnabled(!cbDisplayRandom->Checked());
+}
+
+// Three display values, then one draw per LED in component order.
+void TfmMain::RandomDisplay() {
+    if (!cbDisplayRandom->Checked()) return;
+    qxSevenSegDisplay1->SetValueInt(Random(1000000));
+    qxSevenSegDisplay2->SetValueInt(Random(10000));
+    qxSevenSegDisplay3->SetValueInt(Random(100));
+    ForEachLed([](TqxLed* led) { led->SetLedOn(Random(2) != 0); });
+}
+
+// The fader's position scaled on the displays; each LED lights above its
+// Tag, so every row is a bar graph of the position.
+void TfmMain::qxSliderGlowChange(TObject*) {
+    if (cbDisplayRandom->Checked()) return;
+    const int position = qxSliderGlow->Position();
+    // A MinValue set above 100 by hand could take the product past 32 bits:
+    // it then shows as an overflow like any number too long for the display.
+    qxSevenSegDisplay1->SetValueInt(qxBase::ToInt(std::int64_t{position} * 100010));
+    qxSevenSegDisplay2->SetValueInt(qxBase::ToInt(std::int64_t{position} * 10));
+    qxSevenSegDisplay3->SetValueInt(position);
+    ForEachLed([position](TqxLed* led) { led->SetLedOn(led->Tag() < position); });
+}
+
+// The fader drives the page only while the generator does not.
+void TfmMain::cbDisplayRandomClick(TObject*) {
+    qxSliderGlow->SetEnabled(!cbDisplayRandom->Checked());
+    if (!cbDisplayRandom->Checked()) qxSliderGlowChange(nullptr);
+}
+
+void TfmMain::cbDisplayLeadZeroClick(TObject*) {
+    const bool zeros = cbDisplayLeadZero->Checked();
+    TqxSevenSegDisplay* const displays[] = {qxSevenSegDisplay1, qxSevenSegDisplay2, qxSevenSegDisplay3};
+    for (TqxSevenSegDisplay* display : displays) display->SetFillWithZero(zeros);
 }
 
 // ---- Vumeter and Gauge page ----------------------------------------------------------------

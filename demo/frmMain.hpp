@@ -2,8 +2,11 @@
 // The demo's main form: six pages of controls, the random generator's
 // button and timer, and the composite LED that blinks at every tick.
 
+#include "indicators/qxLed.hpp"
+#include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "inputs/qxCommutator.hpp"
+#include "inputs/qxSlider.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
@@ -56,6 +59,13 @@ public:
     TPublished<TLabel> lblSwitchPreset{this, "lblSwitchPreset"};
     // Potentiometers page.
     TPublished<TqxVuMeter> qxVuMeterSliders{this, "qxVuMeterSliders"};
+    // Display page (its 32 LEDs are reached through the component list).
+    TPublished<TqxSevenSegDisplay> qxSevenSegDisplay1{this, "qxSevenSegDisplay1"};
+    TPublished<TqxSevenSegDisplay> qxSevenSegDisplay2{this, "qxSevenSegDisplay2"};
+    TPublished<TqxSevenSegDisplay> qxSevenSegDisplay3{this, "qxSevenSegDisplay3"};
+    TPublished<TqxSlider> qxSliderGlow{this, "qxSliderGlow"};
+    TPublished<TCheckBox> cbDisplayRandom{this, "cbDisplayRandom"};
+    TPublished<TCheckBox> cbDisplayLeadZero{this, "cbDisplayLeadZero"};
     // Vumeter and Gauge page.
     TPublished<TqxGauge> qxGauge1{this, "qxGauge1"};
     TPublished<TqxVuMeter> qxVuMeter1{this, "qxVuMeter1"};
@@ -80,6 +90,9 @@ public:
     void Timer1Timer(TObject* Sender);
     void qxCommutator1Change(TObject* Sender);
     void qxSwitchLed5Change(TObject* Sender);
+    void qxSliderGlowChange(TObject* Sender);
+    void cbDisplayRandomClick(TObject* Sender);
+    void cbDisplayLeadZeroClick(TObject* Sender);
     void cbVumeterRandomClick(TObject* Sender);
     void cbVumeterPeakMemoryClick(TObject* Sender);
     void btnVumeterResetPeakMemoryClick(TObject* Sender);
@@ -90,6 +103,11 @@ private:
     void UpdateRandomGenButton();
     void StartRandomGen();
     void StopRandomGen();
+    void InitDisplay();
+    void RandomDisplay();
+    // Calls Action for every simple LED of the form, in component order.
+    template <class F>
+    void ForEachLed(F Action);
     void InitVumeter();
     void RandomVumeter();
     // Calls OnVuMeter or OnGauge for every VU meter and gauge of the whole

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Generator.hpp"
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"
 
@@ -25,22 +25,10 @@ using Levels = std::array<int, 9>;
 
 bool IsGauge(const std::string& Name) { return Name.rfind("qxGauge", 0) == 0; }
 
-// The platform's generator from its start value.
-class Generator {
-public:
-    int Random(int Range) {
-        FSeed = FSeed * 134775813u + 1;
-        return static_cast<int>((std::uint64_t{FSeed} * static_cast<std::uint64_t>(Range)) >> 32);
-    }
-
-private:
-    std::uint32_t FSeed = 0;
-};
-
 // What the first Count ticks on the page give: Random(100) for each control
 // but the last meter, which takes Random(20) + 40.
 std::vector<Levels> GeneratorTicks(int Count) {
-    Generator generator;
+    TGenerator generator;
     std::vector<Levels> ticks(static_cast<std::size_t>(Count));
     for (Levels& tick : ticks)
         for (std::size_t i = 0; i < tick.size(); ++i)
@@ -141,7 +129,7 @@ TEST(VumeterPage, EveryTickOnThePageSetsAllNineFromTheGenerator) {
     std::string script = kTab + kGenerator;
     std::string expected;
     for (int i = 0; i < kTicks; ++i) {
-        if (i == 6) script += "tab Display\nwait 600\n" + kTab;
+        if (i == 6) script += "tab Switches\nwait 600\n" + kTab;
         script += kTick + GetLevels();
         expected += Shows(ticks[static_cast<std::size_t>(i)]);
     }
