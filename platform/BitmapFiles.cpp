@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/Graphics.hpp"
+#include "platform/SysUtils.hpp"
 
 namespace {
 
@@ -66,15 +67,9 @@ TBytes ReadWholeFile(const String& FileName) {
     return bytes;
 }
 
+// A picture is written whole or not at all: a failure keeps the old file.
 void WriteWholeFile(const String& FileName, const TBytes& Bytes) {
-    std::FILE* file = std::fopen(FileName.c_str(), "wb");
-    if (!file) throw EInOutError("Cannot create file '" + FileName + "': " + SystemError());
-    int failure = 0;
-    if (std::fwrite(Bytes.data(), 1, Bytes.size(), file) != Bytes.size()) failure = errno;
-    if (std::fclose(file) != 0 && failure == 0) failure = errno;
-    if (failure == 0) return;
-    std::remove(FileName.c_str());  // a half-written picture is worse than none
-    throw EInOutError("Cannot write file '" + FileName + "': " + SystemError(failure));
+    WriteFileAtomically(FileName, std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
 }
 
 // ---- BMP decoding --------------------------------------------------------------------

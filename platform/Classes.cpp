@@ -45,6 +45,15 @@ void TStringList::Delete(int Index) {
     Changed();
 }
 
+void TStringList::DeleteRange(int Index, int Count) {
+    if (Count <= 0) return;
+    CheckIndex(Index, this->Count() - 1);
+    if (Count > this->Count() - Index)
+        throw EListError("List index out of bounds (" + IntToStr(std::int64_t{Index} + Count - 1) + ")");
+    FItems.erase(FItems.begin() + Index, FItems.begin() + Index + Count);
+    Changed();
+}
+
 void TStringList::Clear() {
     if (FItems.empty()) return;
     FItems.clear();

@@ -118,6 +118,9 @@ public:
     int Add(const String& S);
     void Insert(int Index, const String& S);
     void Delete(int Index);
+    // Deletes Count strings from Index on in one step (one OnChange), so a
+    // long list is trimmed in linear time.
+    void DeleteRange(int Index, int Count);
     void Clear();
     int Count() const { return static_cast<int>(FItems.size()); }
     const String& Strings(int Index) const;

@@ -1,11 +1,18 @@
 #include "platform/SysUtils.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -176,3 +183,112 @@ String Shortest(T Value) {
 
 String FloatToShortest(double Value) { return Shortest(Value); }
 String FloatToShortest(float Value) { return Shortest(Value); }
+
+// ---- fixed-point text ---------------------------------------------------------------------
+
+namespace {
+
+// Adds one to a string of decimal digits ("" counts as 0).
+void Increment(String& Digits) {
+    for (auto i = Digits.size(); i-- > 0;) {
+        if (Digits[i] != '9') {
+            ++Digits[i];
+            return;
+        }
+        Digits[i] = '0';
+    }
+    Digits.insert(0, 1, '1');
+}
+
+}  // namespace
+
+// Rounds the decimal the value stands for (the shortest digits that read
+// back as it), so 0.15 gives 0.2 with one decimal although the double lies
+// just below 0.15.
+String FloatToFixed(double Value, int Decimals) {
+    if (std::isnan(Value)) return "NAN";
+    if (std::isinf(Value)) return Value > 0 ? "INF" : "-INF";
+    const int decimals = std::clamp(Decimals, 0, MaxFixedDecimals);
+    char text[32];  // "d.dddddddddddddddde+308" at most
+    const char* begin = text;
+    const char* end = std::to_chars(text, text + sizeof text, std::fabs(Value), std::chars_format::scientific).ptr;
+    const char* exponentMark = std::find(begin, end, 'e');
+    String digits;
+    std::copy_if(begin, exponentMark, std::back_inserter(digits), [](char c) { return c != '.'; });
+    int exponent = 0;
+    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
+    // The integer digits and the decimals kept; the first digit dropped decides.
+    const std::int64_t kept = std::int64_t{exponent} + 1 + decimals;
+    String number;
+    if (kept > 0) {
+        number = digits.substr(0, static_cast<std::size_t>(kept));
+        number.resize(static_cast<std::size_t>(kept), '0');
+    }
+    if (kept >= 0 && static_cast<std::size_t>(kept) < digits.size() && digits[static_cast<std::size_t>(kept)] >= '5')
+        Increment(number);
+    if (number.size() <= static_cast<std::size_t>(decimals))
+        number.insert(0, static_cast<std::size_t>(decimals) + 1 - number.size(), '0');
+    if (decimals > 0) number.insert(number.size() - static_cast<std::size_t>(decimals), 1, '.');
+    const bool zero = number.find_first_not_of("0.") == String::npos;
+    return Value < 0 && !zero ? "-" + number : number;
+}
+
+// ---- files ------------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void FileFailure(const char* What, const String& FileName, int Error) {
+    throw EInOutError(String("Cannot ") + What + " file '" + FileName + "': " + std::strerror(Error));
+}
+
+// A new file next to Target, open for writing, with the permissions a new
+// file gets (or Target's, when it exists). Returns -1 with errno set on failure.
+int CreateSibling(const std::filesystem::path& Target, String& Name) {
+    const std::filesystem::path folder = Target.has_parent_path() ? Target.parent_path() : ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Name = (folder / ("." + Target.filename().string() + "." + std::to_string(getpid()) + "-" +
+                          std::to_string(attempt) + ".tmp"))
+                   .string();
+        const int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            struct stat existing{};
+            if (::stat(Target.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+// 0 when every byte reached the disk, else the error.
+int WriteAll(int Fd, std::string_view Bytes) {
+    while (!Bytes.empty()) {
+        const ssize_t written = ::write(Fd, Bytes.data(), Bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        Bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(Fd) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const String& FileName, std::string_view Bytes) {
+    std::filesystem::path target = FileName;
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
+        target = std::filesystem::weakly_canonical(target, error);
+        if (error) FileFailure("create", FileName, error.value());
+    }
+    String temporary;
+    const int fd = CreateSibling(target, temporary);
+    if (fd < 0) FileFailure("create", FileName, errno);
+    int failure = WriteAll(fd, Bytes);
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+    if (failure == 0) return;
+    ::unlink(temporary.c_str());
+    FileFailure("write", FileName, failure);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Integer/text conversions with the platform's syntax.
+// Integer/text conversions with the platform's syntax, fixed-point number
+// text, and writing a whole file safely.
 
 #include <cstdint>
 #include <string_view>
@@ -36,3 +37,20 @@ String FloatToShortest(float Value);
 
 // Equal but for the case of ASCII letters, as identifiers compare.
 bool SameText(std::string_view A, std::string_view B);
+
+// The value in fixed-point notation with exactly Decimals digits after "."
+// (and no "." for 0), whatever the locale: "-" before negative values, no
+// "+", no separators or blanks. The value (as the shortest decimal that
+// reads back as it) is taken to the nearest number with Decimals decimals,
+// a tie going away from zero; one that comes to zero shows no sign.
+// Decimals below 0 count as 0, above MaxFixedDecimals as that; NaN and
+// infinities read "NAN", "INF" and "-INF".
+constexpr int MaxFixedDecimals = 18;
+String FloatToFixed(double Value, int Decimals);
+
+// Writes Bytes to FileName through a new file in the same folder that is
+// renamed over FileName only once every byte is on disk: an existing file
+// is never left half-written, keeps its permissions, and a failure leaves
+// no new file behind. A symbolic link is followed, so the link stays.
+// Failures raise EInOutError naming FileName and the reason.
+void WriteFileAtomically(const String& FileName, std::string_view Bytes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "platform/Classes.hpp"
@@ -49,6 +50,22 @@ TEST(TStringList, IndexErrorsNameTheIndex) {
     EXPECT_EQ(ListError([&] { list.Insert(2, "x"); }), "List index out of bounds (2)");
     EXPECT_EQ(ListError([&] { list.SetStrings(1, "x"); }), "List index out of bounds (1)");
     EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(TStringList, DeleteRangeRemovesARunWithOneChange) {
+    TStringList list;
+    list.SetText("a\nb\nc\nd\ne");
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+    list.DeleteRange(1, 3);
+    EXPECT_EQ(list.Text(), "a\r\ne\r\n");
+    EXPECT_EQ(changes, 1);
+    list.DeleteRange(0, 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(ListError([&] { list.DeleteRange(1, 2); }), "List index out of bounds (2)");
+    EXPECT_EQ(ListError([&] { list.DeleteRange(-1, 1); }), "List index out of bounds (-1)");
+    EXPECT_EQ(ListError([&] { list.DeleteRange(1, INT_MAX); }), "List index out of bounds (2147483647)");
+    EXPECT_EQ(list.Count(), 2);
 }
 
 TEST(TStringList, SplitsTextAtEveryLineBreakStyle) {

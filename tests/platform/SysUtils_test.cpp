@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <ostream>
+#include <vector>
 
+#include "TestSupport.hpp"
 #include "platform/SysUtils.hpp"
 
 TEST(IntToStr, WritesDecimalWithSign) {
@@ -102,4 +107,99 @@ TEST(FloatToShortest, WritesTheShortestTextThatReadsBack) {
     EXPECT_EQ(FloatToShortest(-1e20), "-1e+20");
     for (const double value : {0.1, 1.0 / 3, -2.5e-300, 1.7976931348623157e308})
         EXPECT_EQ(ScanDecimal<double>(FloatToShortest(value)).Value, value);
+}
+
+struct FixedCase {
+    double Value;
+    int Decimals;
+    const char* Text;
+};
+
+void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.Value << " with " << c.Decimals << " decimals"; }
+
+class FloatToFixedTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FloatToFixedTest, WritesExactlyTheDecimalsAskedFor) {
+    EXPECT_EQ(FloatToFixed(GetParam().Value, GetParam().Decimals), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FloatToFixedTest,
+    ::testing::Values(FixedCase{0, 0, "0"}, FixedCase{100, 0, "100"}, FixedCase{12.5, 1, "12.5"},
+                      FixedCase{1.0 / 3, 5, "0.33333"}, FixedCase{2.0 / 3, 2, "0.67"}, FixedCase{7, 3, "7.000"},
+                      FixedCase{-7.25, 1, "-7.3"}, FixedCase{1e20, 0, "100000000000000000000"},
+                      FixedCase{123456.789, 2, "123456.79"}, FixedCase{0.000123, 3, "0.000"},
+                      // Ties go away from zero, also where the double lies just below the decimal.
+                      FixedCase{0.5, 0, "1"}, FixedCase{2.5, 0, "3"}, FixedCase{-2.5, 0, "-3"},
+                      FixedCase{0.125, 2, "0.13"}, FixedCase{0.15, 1, "0.2"}, FixedCase{2.675, 2, "2.68"},
+                      FixedCase{0.05, 1, "0.1"}, FixedCase{9.95, 1, "10.0"}, FixedCase{99.5, 0, "100"},
+                      FixedCase{-999.95, 1, "-1000.0"}, FixedCase{0.4999999, 0, "0"},
+                      // What comes to zero has no sign.
+                      FixedCase{-0.4, 0, "0"}, FixedCase{-0.0, 2, "0.00"}, FixedCase{-0.004, 2, "0.00"},
+                      // Out-of-range decimal counts, and values that are no number.
+                      FixedCase{5.5, -1, "6"}, FixedCase{1, 40, "1.000000000000000000"},
+                      FixedCase{std::numeric_limits<double>::quiet_NaN(), 2, "NAN"},
+                      FixedCase{-std::numeric_limits<double>::infinity(), 0, "-INF"}));
+
+namespace {
+
+// A fresh, empty folder for the test's files.
+std::string EmptyFolder() {
+    const std::string folder = TempPath("folder");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::vector<std::string> FilesIn(const std::string& Folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(WriteFileAtomically, ReplacesTheWholeFileKeepingItsPermissions) {
+    const std::string folder = EmptyFolder();
+    const std::string path = folder + "/data.txt";
+    WriteFileAtomically(path, "a longer first version");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    WriteFileAtomically(path, "second");
+    EXPECT_EQ(FileContents(path), "second");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"data.txt"});
+}
+
+TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
+    const std::string folder = EmptyFolder();
+    WriteFileAtomically(folder + "/target.txt", "old");
+    std::filesystem::create_symlink("target.txt", folder + "/link.txt");
+    WriteFileAtomically(folder + "/link.txt", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.txt"));
+    EXPECT_EQ(FileContents(folder + "/target.txt"), "new");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"link.txt", "target.txt"}));
+}
+
+TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFileAndLeavesNoOther) {
+    const std::string folder = EmptyFolder();
+    const std::string path = folder + "/data.txt";
+    WriteFileAtomically(path, "old");
+    try {
+        const TFileSizeLimit diskFull(100);
+        WriteFileAtomically(path, std::string(1000, 'x'));
+        ADD_FAILURE() << "the write passed for a success";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Cannot write file '" + path + "': File too large");
+    }
+    EXPECT_EQ(FileContents(path), "old");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"data.txt"});
+
+    const std::string missing = folder + "/no-such-folder/data.txt";
+    try {
+        WriteFileAtomically(missing, "x");
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file '" + missing + "': No such file or directory");
+    }
 }

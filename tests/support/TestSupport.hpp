@@ -2,6 +2,7 @@
 // Pixel assertions shared by the tests.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <memory>
@@ -45,3 +46,20 @@ std::unique_ptr<TBitmap> ReadPng(const std::string& File);
 
 // A fresh path under the build tree for files a test writes.
 std::string TempPath(const std::string& Name);
+
+// While it lives, no file this process writes grows beyond Bytes: a write
+// past that fails (EFBIG) as on a full disk, instead of raising SIGXFSZ.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Bytes);
+    ~TFileSizeLimit();
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+// The whole contents of a file ("" when it cannot be read).
+std::string FileContents(const std::string& Path);
