@@ -1,5 +1,6 @@
 #include "package/qxGlowpanelReg.hpp"
 
+#include "graphs/qxDGraph.hpp"
 #include "indicators/qxLed.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
@@ -27,6 +28,7 @@ void RegisterGlowpanelClasses() {
         qxSwitchLed::Register();
         qxCommutator::Register();
         qxSlider::Register();
+        qxDGraph::Register();
         return true;
     }();
     (void)registered;

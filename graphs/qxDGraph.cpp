@@ -1,0 +1,332 @@
+#include "graphs/qxDGraph.hpp"
+
+#include "base/qxBase.hpp"
+#include "platform/SysUtils.hpp"
+#include "platform/streaming/Registry.hpp"
+
+namespace qxDGraph {
+
+using qxBase::ToInt;
+
+namespace {
+
+// Geometry is worked out in 64 bits and clamped only where it meets the canvas.
+void MoveTo(TCanvas* Canvas, std::int64_t X, std::int64_t Y) {
+    Canvas->MoveTo(ToInt(X), ToInt(Y));
+}
+
+void LineTo(TCanvas* Canvas, std::int64_t X, std::int64_t Y) {
+    Canvas->LineTo(ToInt(X), ToInt(Y));
+}
+
+void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text) {
+    Canvas->TextOut(ToInt(X), ToInt(Y), Text);
+}
+
+}  // namespace
+
+TqxDGraph::TqxDGraph(TComponent* AOwner)
+    : TGraphicControl(AOwner),
+      FBitmap(std::make_unique<TBitmap>()),
+      FLstValues(std::make_unique<TStringList>()) {
+    SetHeight(305);
+    SetWidth(433);
+}
+
+TqxDGraph::~TqxDGraph() = default;
+
+void TqxDGraph::SetNumTraces(std::uint16_t Value) { Change(FNumTraces, Value); }
+void TqxDGraph::SetSpacing(int Value) { Change(FSpacing, Value); }
+void TqxDGraph::SetTraceLabels(const String& Value) { Change(FTraceLabels, Value); }
+void TqxDGraph::SetGridType(TGridType Value) { Change(FGridType, Value); }
+void TqxDGraph::SetValuePosition(TValuePosition Value) { Change(FValuePosition, Value); }
+void TqxDGraph::SetBGColor(TColor Value) { Change(FBGColor, Value); }
+void TqxDGraph::SetCTL3D(bool Value) { Change(FCTL3D, Value); }
+void TqxDGraph::SetBorder(TBorderType Value) { Change(FBorder, Value); }
+void TqxDGraph::SetGraphColor(TColor Value) { Change(FGraphColor, Value); }
+void TqxDGraph::SetGridColor(TColor Value) { Change(FGridColor, Value); }
+void TqxDGraph::SetTracesColor(TColor Value) { Change(FTracesColor, Value); }
+void TqxDGraph::SetLeftMargin(int Value) { Change(FLeftMargin, Value); }
+void TqxDGraph::SetRightMargin(int Value) { Change(FRightMargin, Value); }
+void TqxDGraph::SetTopMargin(int Value) { Change(FTopMargin, Value); }
+void TqxDGraph::SetBottomMargin(int Value) { Change(FBottomMargin, Value); }
+void TqxDGraph::SetRightOffset(int Value) { Change(FRightOffset, Value); }
+void TqxDGraph::SetHorzMinVal(float Value) { Change(FHorzMinVal, Value); }
+void TqxDGraph::SetHorzMaxVal(float Value) { Change(FHorzMaxVal, Value); }
+void TqxDGraph::SetHorzUnit(const String& Value) { Change(FHorzUnit, Value); }
+void TqxDGraph::SetHorzDiv(int Value) { Change(FHorzDiv, Value); }
+void TqxDGraph::SetHorzDecNum(int Value) { Change(FHorzDecNum, Value); }
+void TqxDGraph::SetScaleText(TScaleText Value) { Change(FScaleText, Value); }
+void TqxDGraph::SetTextColor(TColor Value) { Change(FTextColor, Value); }
+void TqxDGraph::SetTextSize(int Value) { Change(FTextSize, Value); }
+
+void TqxDGraph::SetMaxItems(int Value) {
+    Change(FMaxItems, Value, [this] {
+        TrimToMaxItems();
+        Paint();
+    });
+}
+
+// The oldest samples go, in one step however many there are.
+void TqxDGraph::TrimToMaxItems() {
+    const int excess = FLstValues->Count() - FMaxItems;
+    if (FMaxItems > 0 && excess > 0) FLstValues->DeleteRange(0, excess);
+}
+
+int TqxDGraph::AddValues(const String& Text, bool Repaint) {
+    FLstValues->Add(Text);
+    TrimToMaxItems();
+    if (Repaint) Paint();
+    return FLstValues->Count();
+}
+
+int TqxDGraph::DeleteValues(int Index, bool Repaint) {
+    if (Index > FLstValues->Count() - 1) return FLstValues->Count();
+    FLstValues->Delete(Index);
+    if (Repaint) Paint();
+    return FLstValues->Count();
+}
+
+void TqxDGraph::Clear() {
+    FLstValues->Clear();
+    Paint();
+}
+
+bool TqxDGraph::SaveGraphToFile(const String& FileName) const {
+    try {
+        FBitmap->SaveToFile(FileName);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TqxDGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    FBitmap = std::make_unique<TBitmap>();
+    FBitmap->SetSize(Width(), Height());
+}
+
+void TqxDGraph::Paint() {
+    qxBase::PaintContained(*this, *FBitmap, [this] { RenderGraph(); });
+}
+
+// ---- geometry ---------------------------------------------------------------------------------
+
+TqxDGraph::TArea TqxDGraph::Area() const {
+    const std::int64_t l = FLeftMargin;
+    const std::int64_t t = FTopMargin;
+    return {l, t, std::int64_t{Width()} - l - FRightMargin, std::int64_t{Height()} - FBottomMargin - t};
+}
+
+Extended TqxDGraph::Bands(const TArea& A, Extended Count) const {
+    return FDiv(A.GH, FNumTraces) * Count;
+}
+
+int TqxDGraph::HighLevel(const TArea& A, int N) const {
+    return ToInt(A.T + Trunc(Bands(A, N - 1) + FDiv(FSpacing, 2)));
+}
+
+int TqxDGraph::LowLevel(const TArea& A, int N) const {
+    return ToInt(A.T + Trunc(Bands(A, N) - FDiv(FSpacing, 2)));
+}
+
+// ---- rendering ------------------------------------------------------------------------------
+
+// Every step sets the pen, brush and font it uses; a math fault ends the
+// rendering where it happens (Paint contains it).
+void TqxDGraph::RenderGraph() {
+    TCanvas* canvas = FBitmap->Canvas();
+    const TArea area = Area();
+    DrawFrame(canvas);
+    DrawGraphArea(canvas, area);
+    DrawGrid(canvas, area);
+    DrawLabels(canvas, area);
+    DrawTimeScale(canvas, area);
+    DrawPreview(canvas, area);
+    DrawTraces(canvas, area);
+}
+
+void TqxDGraph::DrawFrame(TCanvas* Canvas) {
+    Canvas->Pen()->SetColor(FBorder == btSingle ? clBlack : FBGColor);
+    Canvas->Brush()->SetColor(FBGColor);
+    Canvas->Rectangle(0, 0, Width(), Height());
+    qxBase::DrawBorderEdge(Canvas, ClientRect(), FBorder);
+}
+
+void TqxDGraph::DrawGraphArea(TCanvas* Canvas, const TArea& A) {
+    const std::int64_t right = A.L + A.GW;
+    const std::int64_t bottom = A.T + A.GH;
+    Canvas->Pen()->SetColor(FGraphColor);
+    Canvas->Brush()->SetColor(FGraphColor);
+    Canvas->Rectangle(ToInt(A.L), ToInt(A.T), ToInt(right), ToInt(bottom));
+    if (!FCTL3D) return;
+    Canvas->Pen()->SetColor(clGray);
+    MoveTo(Canvas, A.L - 1, A.T - 1);
+    LineTo(Canvas, A.L - 1, bottom);
+    MoveTo(Canvas, A.L - 1, A.T - 1);
+    LineTo(Canvas, right, A.T - 1);
+    Canvas->Pen()->SetColor(clWhite);
+    MoveTo(Canvas, right, A.T - 1);
+    LineTo(Canvas, right, bottom + 1);
+    MoveTo(Canvas, A.L - 1, bottom);
+    LineTo(Canvas, right, bottom);
+}
+
+void TqxDGraph::DrawGrid(TCanvas* Canvas, const TArea& A) {
+    Canvas->Pen()->SetColor(FGridColor);
+    if (FGridType == gtHorizontal || FGridType == gtBoth) {
+        for (std::int64_t a = 1; a < FHorzDiv; ++a) {
+            const std::int64_t x = A.L + Trunc(FDiv(Extended(a) * A.GW, FHorzDiv));
+            MoveTo(Canvas, x, A.T);
+            LineTo(Canvas, x, A.T + A.GH);
+        }
+    }
+    if ((FGridType == gtVertical || FGridType == gtBoth) && FNumTraces > 1) {
+        for (int f = 1; f < FNumTraces; ++f) {
+            const std::int64_t y = A.T + Trunc(Bands(A, f));
+            MoveTo(Canvas, A.L, y);
+            LineTo(Canvas, A.L + A.GW, y);
+        }
+    }
+}
+
+// Texts sit on an opaque box of the background colour.
+void TqxDGraph::UseTextFont(TCanvas* Canvas) {
+    Canvas->Brush()->SetColor(FBGColor);
+    Canvas->Font()->SetName("Arial");
+    Canvas->Font()->SetColor(FTextColor);
+    Canvas->Font()->SetSize(FTextSize);
+}
+
+void TqxDGraph::DrawLabels(TCanvas* Canvas, const TArea& A) {
+    const bool left = FScaleText.Contains(stLeft);
+    const bool right = FScaleText.Contains(stRight);
+    if (!left && !right) return;
+    UseTextFont(Canvas);
+    String rest = FTraceLabels;
+    if (rest.empty() || rest.back() != ';') rest += ';';
+    for (int n = 1; n <= FNumTraces; ++n) {
+        const auto end = rest.find(';');
+        String label = rest.substr(0, end);
+        if (end != String::npos) rest.erase(0, end + 1);
+        if (label.empty()) label = "Trace " + IntToStr(n);
+        // Centred on its band.
+        const std::int64_t y =
+            A.T + Trunc(Bands(A, n) - FDiv(A.GH, 2 * Extended(FNumTraces)) - Canvas->TextHeight(label) / 2);
+        if (left) TextOut(Canvas, A.L - 4 - Canvas->TextWidth(label), y, label);
+        if (right) TextOut(Canvas, A.L + A.GW + 4, y, label);
+    }
+}
+
+// The end values carry no unit; a division of 0 fails at the first value.
+void TqxDGraph::DrawTimeScale(TCanvas* Canvas, const TArea& A) {
+    const bool top = FScaleText.Contains(stTop);
+    const bool bottom = FScaleText.Contains(stBottom);
+    if (!top && !bottom) return;
+    UseTextFont(Canvas);
+    const Extended step = FDiv(Extended(FHorzMaxVal) - FHorzMinVal, FHorzDiv);
+    for (std::int64_t i = 0; i <= FHorzDiv; ++i) {
+        String text = FloatToFixed(static_cast<double>(FHorzMinVal + step * i), FHorzDecNum);
+        if (0 < i && i < FHorzDiv) text += FHorzUnit;
+        const std::int64_t width = Canvas->TextWidth(text);
+        std::int64_t x;
+        if (i == 0)
+            x = A.L - 2;
+        else if (i == FHorzDiv)
+            x = A.L + A.GW - width;
+        else
+            x = A.L + Trunc(FDiv(Extended(i) * A.GW, FHorzDiv)) - width / 2;
+        if (top) TextOut(Canvas, x, A.T - 4 - Canvas->TextHeight(text), text);
+        if (bottom) TextOut(Canvas, x, A.T + A.GH + 4, text);
+    }
+}
+
+// At design time each band shows a square wave, low in the first division,
+// high in the second, and so on.
+void TqxDGraph::DrawPreview(TCanvas* Canvas, const TArea& A) {
+    if (!ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    Canvas->Pen()->SetColor(FTracesColor);
+    for (int n = 1; n <= FNumTraces; ++n) {
+        const int high = HighLevel(A, n);
+        const int low = LowLevel(A, n);
+        MoveTo(Canvas, A.L, low);
+        for (std::int64_t j = 1; j <= FHorzDiv; ++j) {
+            const std::int64_t x = A.L + Trunc(FDiv(A.GW, FHorzDiv) * j);
+            const bool odd = j % 2 == 1;
+            LineTo(Canvas, x, odd ? low : high);
+            if (j < FHorzDiv) LineTo(Canvas, x, odd ? high : low);
+        }
+    }
+}
+
+void TqxDGraph::DrawTraces(TCanvas* Canvas, const TArea& A) {
+    if (FLstValues->Count() == 0) return;
+    Canvas->Pen()->SetColor(FTracesColor);
+    for (int n = 1; n <= FNumTraces; ++n) DrawTrace(Canvas, A, n);
+}
+
+// Each level change is a vertical edge RightOffset pixels left of its
+// sample's column; a sample that is short or holds another character than
+// "0" or "1" ends the trace there.
+void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N) {
+    const int high = HighLevel(A, N);
+    const int low = LowLevel(A, N);
+    bool wasHigh = false;
+    for (int col = 0; col < FLstValues->Count(); ++col) {
+        const String& sample = FLstValues->Strings(col);
+        if (sample.size() < static_cast<std::size_t>(N)) return;
+        const char level = sample[static_cast<std::size_t>(N) - 1];
+        if (level != '0' && level != '1') return;
+        const bool isHigh = level == '1';
+        if (FValuePosition == vpPixels && col > A.GW) return;
+        if (col == 0) MoveTo(Canvas, A.L, isHigh ? high : low);
+        const std::int64_t x = SampleColumn(A, col) - FRightOffset;
+        LineTo(Canvas, x, wasHigh ? high : low);
+        if (isHigh != wasHigh) LineTo(Canvas, x, isHigh ? high : low);
+        wasHigh = isHigh;
+    }
+}
+
+// vpFullWidth puts the first two samples on the left edge and the newest on the right one.
+std::int64_t TqxDGraph::SampleColumn(const TArea& A, int Col) const {
+    if (FValuePosition == vpPixels) return A.L + Col;
+    if (Col < 2) return A.L;
+    return A.L + Trunc(FDiv(Extended(Col) * A.GW, FLstValues->Count() - 1));
+}
+
+void Register() {
+    streaming::TRegistrar<TqxDGraph>("TqxDGraph", "TGraphicControl")
+        .Creatable()
+        .Integer("NumTraces", &TqxDGraph::NumTraces, &TqxDGraph::SetNumTraces)
+        .Integer("Spacing", &TqxDGraph::Spacing, &TqxDGraph::SetSpacing)
+        .Str("TraceLabels", &TqxDGraph::TraceLabels, &TqxDGraph::SetTraceLabels)
+        .Enum("GridType", &TqxDGraph::GridType, &TqxDGraph::SetGridType,
+              {"gtNone", "gtVertical", "gtHorizontal", "gtBoth"})
+        .Enum("ValuePosition", &TqxDGraph::ValuePosition, &TqxDGraph::SetValuePosition, {"vpPixels", "vpFullWidth"})
+        .Color("BGColor", &TqxDGraph::BGColor, &TqxDGraph::SetBGColor)
+        .Boolean("CTL3D", &TqxDGraph::CTL3D, &TqxDGraph::SetCTL3D)
+        .Enum("Border", &TqxDGraph::Border, &TqxDGraph::SetBorder, {"btNone", "btRaised", "btLowered", "btSingle"})
+        .Color("GraphColor", &TqxDGraph::GraphColor, &TqxDGraph::SetGraphColor)
+        .Color("GridColor", &TqxDGraph::GridColor, &TqxDGraph::SetGridColor)
+        .Color("TracesColor", &TqxDGraph::TracesColor, &TqxDGraph::SetTracesColor)
+        .Integer("LeftMargin", &TqxDGraph::LeftMargin, &TqxDGraph::SetLeftMargin)
+        .Integer("RightMargin", &TqxDGraph::RightMargin, &TqxDGraph::SetRightMargin)
+        .Integer("TopMargin", &TqxDGraph::TopMargin, &TqxDGraph::SetTopMargin)
+        .Integer("BottomMargin", &TqxDGraph::BottomMargin, &TqxDGraph::SetBottomMargin)
+        .Integer("RightOffset", &TqxDGraph::RightOffset, &TqxDGraph::SetRightOffset)
+        .Str("HorzUnit", &TqxDGraph::HorzUnit, &TqxDGraph::SetHorzUnit)
+        .Integer("HorzDiv", &TqxDGraph::HorzDiv, &TqxDGraph::SetHorzDiv)
+        .Integer("HorzDecNum", &TqxDGraph::HorzDecNum, &TqxDGraph::SetHorzDecNum)
+        .Set("ScaleText", &TqxDGraph::ScaleText, &TqxDGraph::SetScaleText, {"stLeft", "stRight", "stBottom", "stTop"})
+        .Color("TextColor", &TqxDGraph::TextColor, &TqxDGraph::SetTextColor)
+        .Integer("TextSize", &TqxDGraph::TextSize, &TqxDGraph::SetTextSize)
+        .Integer("MaxItems", &TqxDGraph::MaxItems, &TqxDGraph::SetMaxItems)
+        .Strings("LstValues", &TqxDGraph::LstValues)
+        .Method("AddValues", &TqxDGraph::AddValues)
+        .Method("DeleteValues", &TqxDGraph::DeleteValues)
+        .Method("Clear", &TqxDGraph::Clear)
+        .Method("SaveGraphToFile", &TqxDGraph::SaveGraphToFile);
+}
+
+}  // namespace qxDGraph
