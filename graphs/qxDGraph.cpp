@@ -315,6 +315,8 @@ void Register() {
         .Integer("TopMargin", &TqxDGraph::TopMargin, &TqxDGraph::SetTopMargin)
         .Integer("BottomMargin", &TqxDGraph::BottomMargin, &TqxDGraph::SetBottomMargin)
         .Integer("RightOffset", &TqxDGraph::RightOffset, &TqxDGraph::SetRightOffset)
+        .Float("HorzMinVal", &TqxDGraph::HorzMinVal, &TqxDGraph::SetHorzMinVal)
+        .Float("HorzMaxVal", &TqxDGraph::HorzMaxVal, &TqxDGraph::SetHorzMaxVal)
         .Str("HorzUnit", &TqxDGraph::HorzUnit, &TqxDGraph::SetHorzUnit)
         .Integer("HorzDiv", &TqxDGraph::HorzDiv, &TqxDGraph::SetHorzDiv)
         .Integer("HorzDecNum", &TqxDGraph::HorzDecNum, &TqxDGraph::SetHorzDecNum)

@@ -636,7 +636,7 @@ TEST(DGraphRegistration, PublishesEveryPropertyInOrder) {
     EXPECT_EQ(names, (std::vector<String>{"NumTraces",   "Spacing",     "TraceLabels",  "GridType",   "ValuePosition",
                                           "BGColor",     "CTL3D",       "Border",       "GraphColor", "GridColor",
                                           "TracesColor", "LeftMargin",  "RightMargin",  "TopMargin",  "BottomMargin",
-                                          "RightOffset", "HorzUnit",    "HorzDiv",      "HorzDecNum", "ScaleText",
+                                          "RightOffset", "HorzMinVal", "HorzMaxVal", "HorzUnit",    "HorzDiv",      "HorzDecNum", "ScaleText",
                                           "TextColor",   "TextSize",    "MaxItems",     "LstValues"}));
     std::vector<String> methods;
     for (const streaming::TMethodInfo& method : info->Methods) methods.push_back(method.Name);
@@ -655,7 +655,8 @@ TEST(DGraphRegistration, EverySetterRepaintsOnlyOnChange) {
         {"CTL3D", "False"},          {"Border", "btSingle"},    {"GraphColor", "clWhite"},
         {"GridColor", "clRed"},      {"TracesColor", "clLime"}, {"LeftMargin", "30"},
         {"RightMargin", "5"},        {"TopMargin", "6"},        {"BottomMargin", "7"},
-        {"RightOffset", "0"},        {"HorzUnit", "'s'"},       {"HorzDiv", "4"},
+        {"RightOffset", "0"},        {"HorzMinVal", "-0.5"},    {"HorzMaxVal", "1e+20"},
+        {"HorzUnit", "'s'"},       {"HorzDiv", "4"},
         {"HorzDecNum", "1"},         {"ScaleText", "[stRight, stTop]"}, {"TextColor", "clRed"},
         {"TextSize", "10"},          {"MaxItems", "5"}};
     for (auto [name, value] : changes) {
@@ -678,11 +679,14 @@ TEST(DGraphRegistration, ScriptsReachTheMethodsAndTheSamples) {
     TraceLabels = 'D0;D1;D2;D3;D4;D5;D6;D7'
     ValuePosition = vpFullWidth
     ScaleText = [stLeft, stBottom]
+    HorzMinVal = 2.5
+    HorzMaxVal = 12.5
     MaxItems = 2
   end
 end
 )",
                                 "graph.dfm", &form);
+    EXPECT_EQ(streaming::GetProperty(&form, "Graph.HorzMaxVal").Float, 12.5);
     using streaming::TValue;
     const auto call = [&](const char* method, std::vector<TValue> arguments) {
         return streaming::BindMethod(&form, String("Graph.") + method, arguments)();
