@@ -30,6 +30,8 @@ void TfmMain::PublishHandlers() {
     PublishMethod("Timer1Timer", &TfmMain::Timer1Timer);
     PublishMethod("qxCommutator1Change", &TfmMain::qxCommutator1Change);
     PublishMethod("qxSwitchLed5Change", &TfmMain::qxSwitchLed5Change);
+    PublishMethod("qxSwitch0Change", &TfmMain::qxSwitch0Change);
+    PublishMethod("cbDGraphRandomClick", &TfmMain::cbDGraphRandomClick);
     PublishMethod("qxSliderGlowChange", &TfmMain::qxSliderGlowChange);
     PublishMethod("cbDisplayRandomClick", &TfmMain::cbDisplayRandomClick);
     PublishMethod("cbDisplayLeadZeroClick", &TfmMain::cbDisplayLeadZeroClick);
@@ -40,6 +42,7 @@ void TfmMain::PublishHandlers() {
 }
 
 void TfmMain::FormCreate(TObject*) {
+    InitDGraph();
     InitDisplay();
     InitVumeter();
     PageControl1->SetActivePage(tsDGraph);
@@ -76,6 +79,7 @@ void TfmMain::StopRandomGen() {
 }
 
 void TfmMain::Timer1Timer(TObject*) {
+    if (PageControl1->ActivePage() == tsDGraph) RandomDGraph();
     if (PageControl1->ActivePage() == tsDisplay) RandomDisplay();
     if (PageControl1->ActivePage() == tsVumeter) RandomVumeter();
     qxgwBasicLed1->SetActive(!qxgwBasicLed1->Active());
@@ -106,6 +110,44 @@ void TfmMain::qxSwitchLed5Change(TObject* Sender) {
         preset->OnChange = [this](TObject* Sender) { qxSwitchLed5Change(Sender); };
         lblSwitchPreset->SetCaption(pressed->Caption() + " is actually selected");
     }
+}
+
+// ---- DGraph page ------------------------------------------------------------------------
+
+std::array<TqxSwitch*, 8> TfmMain::DGraphSwitches() const {
+    return {qxSwitch0, qxSwitch1, qxSwitch2, qxSwitch3, qxSwitch4, qxSwitch5, qxSwitch6, qxSwitch7};
+}
+
+// The graph starts full of all-low samples, 64 of them in the whole width.
+void TfmMain::InitDGraph() {
+    qxDGraph1->SetRightOffset(2);
+    qxDGraph1->SetValuePosition(qxDGraph::vpFullWidth);
+    qxDGraph1->SetMaxItems(64);
+    for (int i = 0; i < 64; ++i) qxDGraph1->AddValues("00000000", true);
+    cbDGraphRandomClick(nullptr);
+}
+
+// Eight random levels, input 0 first.
+void TfmMain::RandomDGraph() {
+    if (!cbDGraphRandom->Checked()) return;
+    String text;
+    for (int i = 0; i < 8; ++i) text += IntToStr(Random(2));
+    lblDGraphValues->SetCaption(text);
+    qxDGraph1->AddValues(text, true);
+}
+
+// Any switch adds the sample of all eight.
+void TfmMain::qxSwitch0Change(TObject*) {
+    if (cbDGraphRandom->Checked()) return;
+    String text;
+    for (const TqxSwitch* input : DGraphSwitches()) text += IfThenElseStr(input->SwitchOn(), "1", "0");
+    lblDGraphValues->SetCaption(text);
+    qxDGraph1->AddValues(text, true);
+}
+
+// The switches drive the graph only while the generator does not.
+void TfmMain::cbDGraphRandomClick(TObject*) {
+    for (TqxSwitch* input : DGraphSwitches()) input->SetEnabled(!cbDGraphRandom->Checked());
 }
 
 // ---- Display page ---------------------------------------------------------------------------

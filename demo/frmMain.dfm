@@ -51,6 +51,226 @@ object fmMain: TfmMain
     TabOrder = 0
     object tsDGraph: TTabSheet
       Caption = 'DGraph'
+      object qxDGraph1: TqxDGraph
+        Left = 48
+        Top = 8
+        Width = 425
+        Height = 169
+        NumTraces = 8
+        Spacing = 12
+        TraceLabels = 'D0;D1;D2;D3;D4;D5;D6;D7'
+        GridType = gtBoth
+        ValuePosition = vpFullWidth
+        BGColor = clSilver
+        CTL3D = True
+        Border = btRaised
+        GraphColor = clBlack
+        GridColor = clGreen
+        TracesColor = clAqua
+        LeftMargin = 35
+        RightMargin = 4
+        TopMargin = 4
+        BottomMargin = 4
+        RightOffset = 2
+        HorzMaxVal = 100
+        HorzUnit = 'ms'
+        HorzDiv = 10
+        HorzDecNum = 0
+        ScaleText = [stLeft]
+        TextColor = clBlue
+        TextSize = 8
+        MaxItems = 32
+      end
+      object Label1: TLabel
+        Left = 8
+        Top = 192
+        Caption = 'Logical values :'
+      end
+      object lblDGraphValues: TLabel
+        Left = 88
+        Top = 192
+        Caption = '-'
+        Font.Height = -11
+        Font.Name = 'Courier New'
+      end
+      object qxSwitch0: TqxSwitch
+        Tag = 0
+        Left = 8
+        Top = 16
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = False
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch1: TqxSwitch
+        Tag = 1
+        Left = 8
+        Top = 36
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = True
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch2: TqxSwitch
+        Tag = 2
+        Left = 8
+        Top = 56
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = True
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch3: TqxSwitch
+        Tag = 3
+        Left = 8
+        Top = 76
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = False
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch4: TqxSwitch
+        Tag = 4
+        Left = 8
+        Top = 96
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = False
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch5: TqxSwitch
+        Tag = 5
+        Left = 8
+        Top = 116
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = True
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch6: TqxSwitch
+        Tag = 6
+        Left = 8
+        Top = 136
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = False
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object qxSwitch7: TqxSwitch
+        Tag = 7
+        Left = 8
+        Top = 156
+        Width = 29
+        Height = 16
+        SwitchStyle = ssSlideButton
+        BGColor = clBlack
+        BorderColor = clBlack
+        ButtonBorderColor = clBlack
+        DisabledColor = clSilver
+        LitOnColor = clRed
+        LitOffColor = clMaroon
+        Border = btLowered
+        ButtonBorder = btRaised
+        HorzMargin = 2
+        VertMargin = 2
+        SwitchOn = False
+        Orientation = soHorizontal
+        OnChange = qxSwitch0Change
+      end
+      object cbDGraphRandom: TCheckBox
+        Left = 8
+        Top = 216
+        Width = 185
+        Height = 17
+        Caption = 'Use Random generator values'
+        Checked = True
+        TabOrder = 0
+        OnClick = cbDGraphRandomClick
+      end
     end
     object tsAGraph: TTabSheet
       Caption = 'AGraph'

@@ -2,6 +2,9 @@
 // The demo's main form: six pages of controls, the random generator's
 // button and timer, and the composite LED that blinks at every tick.
 
+#include <array>
+
+#include "graphs/qxDGraph.hpp"
 #include "indicators/qxLed.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
@@ -57,6 +60,19 @@ public:
     TPublished<TqxSwitchLed> qxSwitchLed8{this, "qxSwitchLed8"};
     TPublished<TqxSwitchLed> qxSwitchLed9{this, "qxSwitchLed9"};
     TPublished<TLabel> lblSwitchPreset{this, "lblSwitchPreset"};
+    // DGraph page.
+    TPublished<TqxDGraph> qxDGraph1{this, "qxDGraph1"};
+    TPublished<TLabel> Label1{this, "Label1"};
+    TPublished<TLabel> lblDGraphValues{this, "lblDGraphValues"};
+    TPublished<TqxSwitch> qxSwitch0{this, "qxSwitch0"};
+    TPublished<TqxSwitch> qxSwitch1{this, "qxSwitch1"};
+    TPublished<TqxSwitch> qxSwitch2{this, "qxSwitch2"};
+    TPublished<TqxSwitch> qxSwitch3{this, "qxSwitch3"};
+    TPublished<TqxSwitch> qxSwitch4{this, "qxSwitch4"};
+    TPublished<TqxSwitch> qxSwitch5{this, "qxSwitch5"};
+    TPublished<TqxSwitch> qxSwitch6{this, "qxSwitch6"};
+    TPublished<TqxSwitch> qxSwitch7{this, "qxSwitch7"};
+    TPublished<TCheckBox> cbDGraphRandom{this, "cbDGraphRandom"};
     // Potentiometers page.
     TPublished<TqxVuMeter> qxVuMeterSliders{this, "qxVuMeterSliders"};
     // Display page (its 32 LEDs are reached through the component list).
@@ -90,6 +106,8 @@ public:
     void Timer1Timer(TObject* Sender);
     void qxCommutator1Change(TObject* Sender);
     void qxSwitchLed5Change(TObject* Sender);
+    void qxSwitch0Change(TObject* Sender);
+    void cbDGraphRandomClick(TObject* Sender);
     void qxSliderGlowChange(TObject* Sender);
     void cbDisplayRandomClick(TObject* Sender);
     void cbDisplayLeadZeroClick(TObject* Sender);
@@ -103,6 +121,10 @@ private:
     void UpdateRandomGenButton();
     void StartRandomGen();
     void StopRandomGen();
+    void InitDGraph();
+    void RandomDGraph();
+    // The DGraph page's eight inputs, input 0 first.
+    std::array<TqxSwitch*, 8> DGraphSwitches() const;
     void InitDisplay();
     void RandomDisplay();
     // Calls Action for every simple LED of the form, in component order.
