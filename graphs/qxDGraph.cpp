@@ -1,5 +1,7 @@
 #include "graphs/qxDGraph.hpp"
 
+#include <vector>
+
 #include "base/qxBase.hpp"
 #include "platform/SysUtils.hpp"
 #include "platform/streaming/Registry.hpp"
@@ -15,8 +17,11 @@ void MoveTo(TCanvas* Canvas, std::int64_t X, std::int64_t Y) {
     Canvas->MoveTo(ToInt(X), ToInt(Y));
 }
 
+// A line to where the pen already is draws nothing; with many samples in
+// one column most of a trace's lines are such.
 void LineTo(TCanvas* Canvas, std::int64_t X, std::int64_t Y) {
-    Canvas->LineTo(ToInt(X), ToInt(Y));
+    const TPoint to{ToInt(X), ToInt(Y)};
+    if (to != Canvas->PenPos()) Canvas->LineTo(to.X, to.Y);
 }
 
 void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text) {
@@ -261,19 +266,23 @@ void TqxDGraph::DrawPreview(TCanvas* Canvas, const TArea& A) {
 }
 
 void TqxDGraph::DrawTraces(TCanvas* Canvas, const TArea& A) {
-    if (FLstValues->Count() == 0) return;
+    const int count = FLstValues->Count();
+    if (count == 0) return;
+    // Every trace puts its samples on the same columns.
+    std::vector<std::int64_t> columns(static_cast<std::size_t>(count));
+    for (int col = 0; col < count; ++col) columns[static_cast<std::size_t>(col)] = SampleColumn(A, col);
     Canvas->Pen()->SetColor(FTracesColor);
-    for (int n = 1; n <= FNumTraces; ++n) DrawTrace(Canvas, A, n);
+    for (int n = 1; n <= FNumTraces; ++n) DrawTrace(Canvas, A, n, columns);
 }
 
 // Each level change is a vertical edge RightOffset pixels left of its
 // sample's column; a sample that is short or holds another character than
 // "0" or "1" ends the trace there.
-void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N) {
+void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<std::int64_t>& Columns) {
     const int high = HighLevel(A, N);
     const int low = LowLevel(A, N);
     bool wasHigh = false;
-    for (int col = 0; col < FLstValues->Count(); ++col) {
+    for (int col = 0; col < static_cast<int>(Columns.size()); ++col) {
         const String& sample = FLstValues->Strings(col);
         if (sample.size() < static_cast<std::size_t>(N)) return;
         const char level = sample[static_cast<std::size_t>(N) - 1];
@@ -281,7 +290,7 @@ void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N) {
         const bool isHigh = level == '1';
         if (FValuePosition == vpPixels && col > A.GW) return;
         if (col == 0) MoveTo(Canvas, A.L, isHigh ? high : low);
-        const std::int64_t x = SampleColumn(A, col) - FRightOffset;
+        const std::int64_t x = Columns[static_cast<std::size_t>(col)] - FRightOffset;
         LineTo(Canvas, x, wasHigh ? high : low);
         if (isHigh != wasHigh) LineTo(Canvas, x, isHigh ? high : low);
         wasHigh = isHigh;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Controls.hpp"
 #include "platform/Math.hpp"
@@ -133,7 +134,7 @@ private:
     void DrawTimeScale(TCanvas* Canvas, const TArea& A);
     void DrawPreview(TCanvas* Canvas, const TArea& A);
     void DrawTraces(TCanvas* Canvas, const TArea& A);
-    void DrawTrace(TCanvas* Canvas, const TArea& A, int N);
+    void DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<std::int64_t>& Columns);
     std::int64_t SampleColumn(const TArea& A, int Col) const;
 
     std::unique_ptr<TBitmap> FBitmap;
