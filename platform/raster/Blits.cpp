@@ -7,37 +7,52 @@ namespace raster {
 
 namespace {
 
-// One axis of a blit: destination offset d in [0, Size) samples source
-// offset floor((d + 0.5) * SourceSize / Size), mirrored if asked.
+// One axis of a blit, as GDI's colour-on-colour stretching samples it.
+// Enlarging, destination offset d takes the source pixel under its centre,
+// ties to the lower one. Shrinking maps source pixel s to destination
+// floor(((2s + 1) D - 1) / 2S); where several source pixels land on one
+// destination pixel, the last column but the first row wins, and a
+// destination one column wide takes the last column but one.
 struct Axis {
     Coord DestStart = 0;
     Coord Size = 0;
     Coord SourceStart = 0;
     Coord SourceSize = 0;
-    bool Mirror = false;
+    bool DestFlipped = false;    // counted from the right (bottom) end
+    bool SourceFlipped = false;
+    bool Columns = true;
 
     Coord Sample(Coord D) const {
-        Coord s = SourceSize == Size
-                      ? D
-                      : static_cast<Coord>(Wide{2 * D + 1} * SourceSize / (Wide{2} * Size));
-        if (Mirror) s = SourceSize - 1 - s;
+        Coord s = Offset(DestFlipped ? Size - 1 - D : D);
+        if (SourceFlipped) s = SourceSize - 1 - s;
         return SourceStart + s;
     }
-    bool Identity() const { return SourceSize == Size && !Mirror; }
+    bool Identity() const { return SourceSize == Size && DestFlipped == SourceFlipped; }
+
+private:
+    Coord Offset(Coord D) const {
+        const Wide src = SourceSize, dst = Size;
+        if (src == dst) return D;
+        if (src < dst) return static_cast<Coord>(FloorDiv((2 * Wide{D} + 1) * src - 1, 2 * dst));
+        if (!Columns) return static_cast<Coord>(CeilDiv(2 * src * D - dst + 1, 2 * dst));
+        if (dst == 1) return SourceSize - 2;
+        return static_cast<Coord>(FloorDiv(2 * src * (D + 1) - dst, 2 * dst));
+    }
 };
 
-// Normalises a possibly negative extent along one axis; true if it was flipped.
+// Normalises a possibly negative extent along one axis; true if it was
+// flipped. A negative extent covers the pixels Start + Size + 1 .. Start.
 bool Normalize(Coord& Start, Coord& Size) {
     if (Size >= 0) return false;
-    Start += Size;
+    Start += Size + 1;
     Size = -Size;
     return true;
 }
 
-Axis MakeAxis(Coord DestStart, Coord DestSize, Coord SourceStart, Coord SourceSize) {
+Axis MakeAxis(Coord DestStart, Coord DestSize, Coord SourceStart, Coord SourceSize, bool Columns) {
     const bool destFlipped = Normalize(DestStart, DestSize);
     const bool sourceFlipped = Normalize(SourceStart, SourceSize);
-    return {DestStart, DestSize, SourceStart, SourceSize, destFlipped != sourceFlipped};
+    return {DestStart, DestSize, SourceStart, SourceSize, destFlipped, sourceFlipped, Columns};
 }
 
 // A private copy of the source pixels when they are also the target's.
@@ -71,8 +86,8 @@ void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const A
 
 void Blit(const Device& Target, const Extent& Dest, const Source& From, const Extent& Area, BlitRop Op) {
     if (Dest.W == 0 || Dest.H == 0 || Area.W == 0 || Area.H == 0 || !From.Pixels) return;
-    const Axis ax = MakeAxis(Dest.X, Dest.W, Area.X, Area.W);
-    const Axis ay = MakeAxis(Dest.Y, Dest.H, Area.Y, Area.H);
+    const Axis ax = MakeAxis(Dest.X, Dest.W, Area.X, Area.W, true);
+    const Axis ay = MakeAxis(Dest.Y, Dest.H, Area.Y, Area.H, false);
     const Box visible = Intersect({ax.DestStart, ay.DestStart, ax.DestStart + ax.Size, ay.DestStart + ay.Size},
                                   Target.Clip);
     if (visible.Empty()) return;

@@ -24,6 +24,11 @@ constexpr Wide FloorDiv(Wide N, Wide D) {
 }
 constexpr Wide CeilDiv(Wide N, Wide D) { return -FloorDiv(-N, D); }
 
+struct Point {
+    Coord X = 0;
+    Coord Y = 0;
+};
+
 // Half-open box: Left <= x < Right, Top <= y < Bottom.
 struct Box {
     Coord Left = 0;

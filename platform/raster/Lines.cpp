@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/raster/WidePen.hpp"
+
 namespace raster {
 
 namespace {
@@ -31,15 +33,15 @@ void StepsInside(Coord A0, Coord SA, Coord Lo, Coord Hi, Coord& First, Coord& En
 Coord StepTo(Coord From, Coord To) { return To >= From ? 1 : -1; }
 
 // Calls Visit(i, x, y) for the pixels of the line From -> To inside
-// Window, i counting major-axis steps from From. Returns the step count.
+// Window, its end point left out, i counting major-axis steps from From.
+// Returns the step count.
 template <class Visitor>
-Coord WalkLine(Point From, Point To, bool IncludeEnd, const Box& Window, Visitor&& Visit) {
+Coord WalkLine(Point From, Point To, const Box& Window, Visitor&& Visit) {
     const Coord dx = To.X >= From.X ? To.X - From.X : From.X - To.X;
     const Coord dy = To.Y >= From.Y ? To.Y - From.Y : From.Y - To.Y;
     const bool xMajor = dx >= dy;
     const Coord steps = std::max(dx, dy);
-    const Coord count = steps + (IncludeEnd ? 1 : 0);
-    if (count == 0 || Window.Empty()) return steps;
+    if (steps == 0 || Window.Empty()) return steps;
 
     Walk w{};
     w.A0 = xMajor ? From.X : From.Y;
@@ -55,8 +57,9 @@ Coord WalkLine(Point From, Point To, bool IncludeEnd, const Box& Window, Visitor
                 first, end);
     StepsInside(w.B0, w.SB, xMajor ? Window.Top : Window.Left, xMajor ? Window.Bottom : Window.Right,
                 kLo, kHi);
-    first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, count)});
-    end = std::min({end, count, w.FirstStepReaching(kHi, count)});
+    // Steps 0..steps-1: the end point is left out.
+    first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, steps)});
+    end = std::min({end, steps, w.FirstStepReaching(kHi, steps)});
     if (first >= end) return steps;
 
     const Wide twoDA = Wide{2} * w.DA;
@@ -83,11 +86,10 @@ Coord WalkLine(Point From, Point To, bool IncludeEnd, const Box& Window, Visitor
 
 }  // namespace
 
-Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::int64_t FirstIndex,
-                std::vector<PathRun>& Runs) {
+Coord TraceLine(Point From, Point To, const Box& Window, std::int64_t FirstIndex, std::vector<PathRun>& Runs) {
     const std::size_t before = Runs.size();
     // Pixels of one row follow each other, so they join the previous run.
-    return WalkLine(From, To, IncludeEnd, Window, [&](Coord i, Coord x, Coord y) {
+    return WalkLine(From, To, Window, [&](Coord i, Coord x, Coord y) {
         if (Runs.size() > before && Runs.back().Y == y)
             Runs.back().To = x;
         else
@@ -95,14 +97,13 @@ Coord TraceLine(Point From, Point To, bool IncludeEnd, const Box& Window, std::i
     });
 }
 
-std::vector<PathRun> TracePath(std::span<const Point> Points, bool Closed, bool IncludeEnds,
-                               const Box& Window) {
+std::vector<PathRun> TracePath(std::span<const Point> Points, bool Closed, const Box& Window) {
     std::vector<PathRun> runs;
     std::int64_t index = 0;
     const std::size_t n = Points.size();
     const std::size_t segments = Closed ? n : n - 1;
     for (std::size_t i = 0; n > 1 && i < segments; ++i)
-        index += TraceLine(Points[i], Points[(i + 1) % n], IncludeEnds, Window, index, runs);
+        index += TraceLine(Points[i], Points[(i + 1) % n], Window, index, runs);
     return runs;
 }
 
@@ -114,14 +115,15 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
     if (Target.Clip.Empty()) return;
     if (Pen.Width > 1) {
-        const std::vector<PathRun> runs = TracePath(Points, false, true, Target.Clip.Inflated(Pen.Reach()));
-        PenFootprint(Target.Clip, runs, Pen.Width).Paint(Target, Pen.Ink);
+        WideStroke stroke(Target.Clip, Pen.Width);
+        stroke.AddPath(Points, false);
+        stroke.Pixels().Paint(Target, Pen.Ink);
     } else if (Pen.Pattern) {
-        PaintRuns(Target, TracePath(Points, false, false, Target.Clip), Pen);
+        PaintRuns(Target, TracePath(Points, false, Target.Clip), Pen);
     } else {
         // Solid one-pixel lines are painted as they are walked.
         for (std::size_t i = 0; i + 1 < Points.size(); ++i)
-            WalkLine(Points[i], Points[i + 1], false, Target.Clip, [&](Coord, Coord x, Coord y) {
+            WalkLine(Points[i], Points[i + 1], Target.Clip, [&](Coord, Coord x, Coord y) {
                 std::uint32_t& pixel = Target.Row(y)[x];
                 pixel = Pen.Ink.Apply(pixel);
             });

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/raster/Shapes.hpp"
-
 namespace raster {
 
 namespace {
@@ -12,23 +10,6 @@ constexpr DashPattern kDash{{18, 6}, 2, 24};
 constexpr DashPattern kDot{{3, 3}, 2, 6};
 constexpr DashPattern kDashDot{{9, 6, 3, 6}, 4, 24};
 constexpr DashPattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
-
-// Row Dy of a pen disc covers offsets Lo..Hi (inclusive) around a path pixel.
-struct DiscRow {
-    Coord Dy, Lo, Hi;
-};
-
-// The disc of a wide pen is the ellipse of its width; an even width puts
-// its extra pixel on the top/left side.
-std::vector<DiscRow> Disc(int Width) {
-    std::vector<DiscRow> rows;
-    const Coord first = -(Width / 2);
-    for (Coord k = 0; k < Width; ++k) {
-        const Coord inset = EllipseInset(Width, Width, k);
-        rows.push_back({first + k, first + inset, first + Width - 1 - inset});
-    }
-    return rows;
-}
 
 void PaintStyledRun(const Device& Target, const PathRun& Run, const Stroke& Pen) {
     const Box& clip = Target.Clip;
@@ -72,42 +53,23 @@ const DashPattern* DashOf(TPenStyle Style) {
     }
 }
 
-Coverage PenFootprint(const Box& Clip, const std::vector<PathRun>& Runs, int Width) {
-    Coverage footprint(Clip);
-    const std::vector<DiscRow> disc = Disc(std::max(Width, 1));
-    for (const PathRun& run : Runs) {
-        const Coord lo = std::min(run.From, run.To);
-        const Coord hi = std::max(run.From, run.To);
-        for (const DiscRow& d : disc) footprint.Add(run.Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
-    }
-    footprint.Normalize();
-    return footprint;
-}
-
 void PaintRuns(const Device& Target, const std::vector<PathRun>& Runs, const Stroke& Pen) {
     for (const PathRun& run : Runs) PaintStyledRun(Target, run, Pen);
 }
 
-void PaintFilledPath(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp,
-                     const std::vector<PathRun>& Runs, const Stroke& Pen, bool FillMayOverlap) {
-    const bool wide = Pen.Width > 1;
-    // Where the pen's pixels do not depend on what lies below, the fill may
-    // simply be painted over.
-    const bool penOverwrites = Pen.Ink.And == 0 && (!Pen.Pattern || (Pen.Gap && Pen.Gap->And == 0));
-    const bool cutFill = FillOp && FillMayOverlap && !penOverwrites;
-    std::optional<Coverage> footprint;
-    if (wide || cutFill) footprint = PenFootprint(Target.Clip, Runs, Pen.Width);
+void PaintShape(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp, const std::vector<PathRun>& Runs,
+                const Stroke& Pen) {
+    if (FillOp) Fill.Paint(Target, *FillOp);
+    PaintRuns(Target, Runs, Pen);
+}
+
+void PaintShape(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp, Coverage& Footprint, Rop Ink) {
     if (FillOp) {
-        if (cutFill) {
-            Fill.Normalize();
-            Fill.Subtract(*footprint);
-        }
+        Fill.Normalize();
+        Fill.Subtract(Footprint);
         Fill.Paint(Target, *FillOp);
     }
-    if (wide)
-        footprint->Paint(Target, Pen.Ink);
-    else
-        PaintRuns(Target, Runs, Pen);
+    Footprint.Paint(Target, Ink);
 }
 
 }  // namespace raster

@@ -1,7 +1,7 @@
 #pragma once
 // Pens as the raster engine sees them, and how a traced one-pixel path is
-// painted with one: wide pens stamp a disc along the path (round caps and
-// joins), one-pixel pens paint the path's runs with their dash pattern.
+// painted with one: one-pixel pens paint the path's runs with their dash
+// pattern; wide pens are traced by WideStroke.
 
 #include <array>
 #include <cstdint>
@@ -37,18 +37,15 @@ struct Stroke {
     int Width = 1;           // > 1: a wide pen, always solid
     const DashPattern* Pattern = nullptr;
     bool InsideFrame = false;
-    // How far the pen reaches from its path.
-    Coord Reach() const { return Width; }
 };
 
-// The pixels a pen of Width covers along the runs, merged.
-Coverage PenFootprint(const Box& Clip, const std::vector<PathRun>& Runs, int Width);
-// Paints Fill with FillOp (when given) and the traced pen path over it,
-// each pixel once: where they may overlap, the pen's pixels are cut out of
-// the fill first.
-void PaintFilledPath(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp,
-                     const std::vector<PathRun>& Runs, const Stroke& Pen, bool FillMayOverlap);
 // One-pixel runs with the pen's pattern (solid when it has none).
 void PaintRuns(const Device& Target, const std::vector<PathRun>& Runs, const Stroke& Pen);
+// A closed shape: the fill (when FillOp is given), then the pen over it. A
+// wide pen's pixels are cut out of the fill first, so that each pixel is
+// painted once; a one-pixel pen paints over the fill, as GDI does.
+void PaintShape(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp, const std::vector<PathRun>& Runs,
+                const Stroke& Pen);
+void PaintShape(const Device& Target, Coverage& Fill, std::optional<Rop> FillOp, Coverage& Footprint, Rop Ink);
 
 }  // namespace raster

@@ -1,232 +1,234 @@
 #include "platform/raster/Shapes.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/raster/Lines.hpp"
+#include "platform/raster/Quadrant.hpp"
+#include "platform/raster/WidePen.hpp"
 
 namespace raster {
 
 namespace {
 
-__extension__ typedef unsigned __int128 UWide;
-
-// floor(sqrt(N)) for N < 2^128.
-std::uint64_t IntegerSqrt(UWide N) {
-    const long double estimate = std::sqrt(static_cast<long double>(N));
-    std::uint64_t root =
-        estimate >= 18446744073709551615.0L ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
-    while (root > 0 && UWide{root} * root > N) --root;
-    while (root < UINT64_MAX && UWide{root + 1} <= N / (root + 1)) ++root;
-    return root;
+// The box a pen outlines: an inside-frame pen moves it inwards so that
+// its outer edge stays inside the bounds.
+Box PenBox(const Box& Bounds, const std::optional<Stroke>& Pen) {
+    if (!Pen || !Pen->InsideFrame) return Bounds;
+    const Coord w = Pen->Width;
+    return {Bounds.Left + w / 2, Bounds.Top + w / 2, Bounds.Right - (w - 1) / 2, Bounds.Bottom - (w - 1) / 2};
 }
 
-// One row of a shape: pixels L..R inclusive.
-struct RowSpan {
-    Coord L = 0;
-    Coord R = -1;
-    bool Exists() const { return L <= R; }
-};
-
-RowSpan RowOf(const RoundedBox& Shape, Coord Y) {
-    if (Y < Shape.Bounds.Top || Y >= Shape.Bounds.Bottom) return {};
-    const Coord inset = Shape.InsetOfRow(Y);
-    return {Shape.Bounds.Left + inset, Shape.Bounds.Right - 1 - inset};
-}
-
-// Pattern positions along the outline, walked clockwise from the left end
-// of the top row. Counting follows the local major axis: a run of the flat
-// part counts its pixels, each row of the steep part counts one; the rows
-// of one side up to the split between the two parts telescope, so any
-// position comes out in constant time however large the shape.
-class Contour {
+// A round rectangle: the corner's quarter copied into the four corners,
+// mirrored, its walk joined by straight edges into the outline. The path
+// runs anti-clockwise from the right end of the middle row: up the
+// top-right corner, left along the top edge, down the left side, right
+// along the bottom and up the right side. Where a mirrored copy meets the
+// original (an odd corner as wide or as high as the box), the shared pixel
+// is drawn once. Only the quarter's rows near a window are worked out.
+class RoundShape {
 public:
-    explicit Contour(const RoundedBox& Shape)
-        : FShape(Shape), FHeight(Shape.Bounds.Height()), FUpperLast((FHeight - 1) / 2) {
-        FTopLength = Shape.Bounds.Width() - 2 * Inset(0);
-        FSplit = FindSplit();
-        FSide = Climb(FUpperLast + 1) + Climb(FHeight / 2);
-    }
-    std::int64_t Top(Coord X) const { return X - (FShape.Bounds.Left + Inset(0)); }
-    std::int64_t Bottom(Coord X) const { return FTopLength + FSide + (RightOf(0) - X); }
-    std::int64_t Right(Coord X, Coord Y) const { return FTopLength + Side(X, Y - FShape.Bounds.Top); }
-    std::int64_t Left(Coord X, Coord Y) const {
-        const Box& b = FShape.Bounds;
-        return 2 * FTopLength + FSide + Side(b.Left + b.Right - 1 - X, b.Bottom - 1 - Y);
+    RoundShape(const Quadrant& Quarter, const Box& Rect, Coord CornerW, const Box& Window)
+        : FQuarter(Quarter), FRect(Rect), FCornerW(CornerW), FRise(Quarter.InteriorRows() - 1),
+          FLastRow(Quarter.Rows() - 1), FLastX(Quarter.LastX()), FPoints(Quarter.Points()) {
+        FTopEdge = RightX(FLastX) - LeftX(FLastX);
+        FSideEdge = LowerRow(0) - UpperRow(0);
+        FLeftStart = 2 * (FPoints - 1) + FTopEdge;
+        FBottomStart = FLeftStart + FSideEdge + (FPoints - 1);
+        LoadRows(Window);
     }
 
-private:
-    Coord Inset(Coord K) const { return FShape.Inset(K); }
-    Coord RightOf(Coord K) const { return FShape.Bounds.Right - 1 - Inset(K); }
-    Coord Drop(Coord J) const { return Inset(J - 1) - Inset(J); }
-    // Position within the right side of pixel X of side row R (1..H-2).
-    std::int64_t Side(Coord X, Coord R) const {
-        if (R <= FUpperLast) return Climb(R) + (X - std::min(RightOf(R), RightOf(R - 1) + 1));
-        const Coord k = FHeight - 1 - R;
-        return FSide - Climb(k + 1) + (RightOf(k) - X);
-    }
-    // Pixels of side rows 1..K-1 of the upper half.
-    std::int64_t Climb(Coord K) const {
-        if (K <= FSplit) return Inset(0) - Inset(K - 1);
-        return Inset(0) - Inset(FSplit - 1) + (K - FSplit);
-    }
-    // A row from which on every drop is at most one, and before which every
-    // drop is at least one: estimated where the corner's slope is 45 degrees,
-    // then settled on the exact drops.
-    Coord FindSplit() const {
-        const long double w = static_cast<long double>(std::min(FShape.CornerW, FShape.Bounds.Width()));
-        const long double h = static_cast<long double>(std::min(FShape.CornerH, FHeight));
-        Coord split = 1;
-        if (w > 0 && h > 0) {
-            const long double k = (h - 1 - h * h / std::sqrt(w * w + h * h)) / 2;
-            split = std::clamp<Coord>(std::llround(k) + 1, 1, FUpperLast + 1);
-        }
-        while (split > 1 && Drop(split - 1) == 0) --split;
-        while (split <= FUpperLast && Drop(split) >= 2) ++split;
-        return split;
-    }
-
-    RoundedBox FShape;
-    Coord FHeight;
-    Coord FUpperLast;  // last row of the upper half, the middle row included
-    Coord FTopLength = 0;
-    Coord FSplit = 1;
-    std::int64_t FSide = 0;  // pixels of one side
-};
-
-// Pen path and interior of the shape, row by row, over the rows of Window.
-class ShapeTracer {
-public:
-    ShapeTracer(const RoundedBox& Shape, const Stroke* Pen, Coverage& Fill, std::vector<PathRun>& Runs)
-        : FShape(Shape), FFill(Fill), FRuns(Runs) {
-        if (Pen && Pen->Pattern) FContour.emplace(Shape);
-    }
-
-    void TraceRows(Coord First, Coord End) {
-        const auto rows = static_cast<std::size_t>(std::max<Coord>(End - First, 0));
-        FRuns.reserve(FRuns.size() + 2 * rows);
-        FFill.Reserve(rows);
-        RowSpan above = RowOf(FShape, First - 1);
-        RowSpan here = RowOf(FShape, First);
-        for (Coord y = First; y < End; ++y) {
-            const RowSpan below = RowOf(FShape, y + 1);
-            TraceRow(y, above, here, below);
-            above = here;
-            here = below;
-        }
-    }
-
-private:
-    void TraceRow(Coord Y, RowSpan Above, RowSpan Here, RowSpan Below) {
-        const Box& b = FShape.Bounds;
-        if (b.Width() == 1) {
-            FRuns.push_back({Y, Here.L, Here.L, Y - b.Top});
-            return;
-        }
-        if (Y == b.Top) {
-            FRuns.push_back({Y, Here.L, Here.R, 0});
-            return;
-        }
-        if (Y == b.Bottom - 1) {
-            FRuns.push_back({Y, Here.R, Here.L, FContour ? FContour->Bottom(Here.R) : 0});
-            return;
-        }
-        // A side row: the pixels that the narrower neighbour row leaves open.
-        const Coord leftEnd = std::max(Here.L, std::max(Above.L, Below.L) - 1);
-        const Coord rightStart = std::min(Here.R, std::min(Above.R, Below.R) + 1);
-        // Going down the right side runs outwards in the upper half; going up
-        // the left side is the same walk turned half round, so the middle row
-        // of an odd height runs outwards on the right and inwards on the left.
-        const Coord upperLast = (b.Height() - 1) / 2;
-        const bool rightOutwards = Y - b.Top <= upperLast;
-        const bool leftOutwards = b.Bottom - 1 - Y > upperLast;
-        const Coord rightFrom = rightOutwards ? rightStart : Here.R;
-        const Coord leftFrom = leftOutwards ? Here.L : leftEnd;
-        const Coord rightTo = rightOutwards ? Here.R : rightStart;
-        const Coord leftTo = leftOutwards ? leftEnd : Here.L;
-        FRuns.push_back({Y, rightFrom, rightTo, FContour ? FContour->Right(rightFrom, Y) : 0});
-        FRuns.push_back({Y, leftFrom, leftTo, FContour ? FContour->Left(leftFrom, Y) : 0});
-        FFill.Add(Y, leftEnd + 1, rightStart);
-    }
-
-    const RoundedBox& FShape;
-    Coverage& FFill;
-    std::vector<PathRun>& FRuns;
-    std::optional<Contour> FContour;
-};
-
-// The path of a wide inside-frame pen runs so that the pen's outer edge
-// follows the bounds; the pen is never wider than the shape.
-RoundedBox FramedInside(RoundedBox Shape, Stroke& Pen) {
-    const Coord width = std::min<Coord>({Pen.Width, Shape.Bounds.Width(), Shape.Bounds.Height()});
-    Pen.Width = static_cast<int>(width);
-    const Coord before = width / 2;
-    const Coord after = width - before - 1;
-    Box& b = Shape.Bounds;
-    b = {b.Left + before, b.Top + before, b.Right - after, b.Bottom - after};
-    Shape.CornerW = std::max<Coord>(0, Shape.CornerW - (width - 1));
-    Shape.CornerH = std::max<Coord>(0, Shape.CornerH - (width - 1));
-    return Shape;
-}
-
-void DrawShape(const Device& Target, RoundedBox Shape, const ShapePaint& Paint) {
-    if (Shape.Bounds.Empty() || Target.Clip.Empty() || (!Paint.Pen && !Paint.Fill)) return;
-    std::optional<Stroke> pen = Paint.Pen;
-    if (pen && pen->InsideFrame && pen->Width > 1) Shape = FramedInside(Shape, *pen);
-    const Coord reach = pen ? pen->Reach() : 0;
-    const Coord first = std::max(Shape.Bounds.Top, Target.Clip.Top - reach);
-    const Coord end = std::min(Shape.Bounds.Bottom, Target.Clip.Bottom + reach);
-    Coverage fill(Target.Clip);
-    if (!pen) {
-        fill.Reserve(static_cast<std::size_t>(std::max<Coord>(end - first, 0)));
+    // The interior's rows inside Clip.
+    void AddInterior(Coverage& Fill, const Box& Clip) const {
+        const Coord first = std::max(FRect.Top, Clip.Top), end = std::min(FRect.Bottom, Clip.Bottom);
         for (Coord y = first; y < end; ++y) {
-            const RowSpan row = RowOf(Shape, y);
-            fill.Add(y, row.L, row.R + 1);
+            const Coord k = std::max(FRise - (y - FRect.Top), y - (FRect.Bottom - 1 - FRise));
+            const Coord inset = k <= 0 ? 0 : Row(k).Inset;
+            Fill.Add(y, FRect.Left + inset, FRect.Right - inset);
         }
-        fill.Paint(Target, *Paint.Fill);
-        return;
     }
-    std::vector<PathRun> runs;
-    ShapeTracer(Shape, &*pen, fill, runs).TraceRows(first, end);
-    PaintFilledPath(Target, fill, Paint.Fill, runs, *pen, pen->Width > 1);
-}
+
+    // The one-pixel runs of the rows inside Window, with their places
+    // along the path.
+    void TraceRuns(const Box& Window, std::vector<PathRun>& Runs) const {
+        ForWalkRows(Window, [&](Coord K, bool Upper) { AddRowRuns(K, Upper, Runs); });
+        const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
+        const Coord right = FRect.Right - 1, left = FRect.Left;
+        // Each edge from its first pixel after the corner's.
+        if (FTopEdge >= 2) TraceLine({RightX(FLastX) - 1, top}, {LeftX(FLastX), top}, Window, FPoints, Runs);
+        if (FSideEdge >= 2) TraceLine({left, UpperRow(0) + 1}, {left, LowerRow(0)}, Window, FLeftStart + 1, Runs);
+        if (FTopEdge >= 2)
+            TraceLine({LeftX(FLastX) + 1, bottom}, {RightX(FLastX), bottom}, Window, FBottomStart + 1, Runs);
+        if (FSideEdge >= 2)
+            TraceLine({right, LowerRow(0) - 1}, {right, UpperRow(0)}, Window, FBottomStart + FTopEdge + FPoints,
+                      Runs);
+    }
+
+    // A disc at every pixel of the path and the bands between them.
+    void Stroke(WideStroke& Pen) const {
+        ForWalkRows(Pen.Window().Inflated(1), [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); });
+        const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
+        const Coord right = FRect.Right - 1, left = FRect.Left;
+        Pen.AddBand({RightX(FLastX), top}, {LeftX(FLastX), top});
+        Pen.AddBand({left, UpperRow(0)}, {left, LowerRow(0)});
+        Pen.AddBand({LeftX(FLastX), bottom}, {RightX(FLastX), bottom});
+        Pen.AddBand({right, LowerRow(0)}, {right, UpperRow(0)});
+    }
+
+private:
+    Coord UpperRow(Coord K) const { return FRect.Top + FRise - K; }
+    Coord LowerRow(Coord K) const { return FRect.Bottom - 1 - FRise + K; }
+    Coord RightX(Coord X) const { return FRect.Right - FCornerW + X; }
+    Coord LeftX(Coord X) const { return FRect.Left + FCornerW - 1 - X; }
+    const QuarterRow& Row(Coord K) const { return FRows[static_cast<std::size_t>(K - FFirst)]; }
+
+    // The quarter's rows for the device rows of Window, and one more for
+    // the steps between rows. A window reaching into both halves holds
+    // the middle row (K = 0) too.
+    void LoadRows(const Box& Window) {
+        const Coord first = std::max(Window.Top, FRect.Top), end = std::min(Window.Bottom, FRect.Bottom);
+        const Coord rows = FQuarter.InteriorRows(), lowerMiddle = FRect.Bottom - 1 - FRise;
+        const Coord upperLo = std::max<Coord>(0, FRise - (end - 1 - FRect.Top));
+        const Coord upperHi = std::min(rows - 1, FRise - (first - FRect.Top));
+        const Coord lowerLo = std::max<Coord>(0, first - lowerMiddle);
+        const Coord lowerHi = std::min(rows - 1, end - 1 - lowerMiddle);
+        const bool upper = first < end && upperLo <= upperHi, lower = first < end && lowerLo <= lowerHi;
+        if (!upper && !lower) return;
+        FFirst = std::min(upper ? upperLo : lowerLo, lower ? lowerLo : upperLo);
+        const Coord last = std::max(upper ? upperHi : lowerHi, lower ? lowerHi : upperHi);
+        FQuarter.RowsOf(FFirst, std::min(rows, last + 2), FRows);
+    }
+
+    // Calls Visit(K, upper half?) for the walk rows whose device row lies in Window.
+    template <class Visitor>
+    void ForWalkRows(const Box& Window, Visitor&& Visit) const {
+        const Coord loaded = FFirst + static_cast<Coord>(FRows.size());
+        const Coord end = std::min(FLastRow + 1, loaded);
+        const Coord upperFirst = std::max(FFirst, UpperRow(0) - (Window.Bottom - 1));
+        const Coord upperEnd = std::min(end, UpperRow(0) - Window.Top + 1);
+        for (Coord k = upperFirst; k < upperEnd; ++k) Visit(k, true);
+        const Coord lowerFirst = std::max(FFirst, Window.Top - LowerRow(0));
+        const Coord lowerEnd = std::min(end, Window.Bottom - LowerRow(0));
+        for (Coord k = lowerFirst; k < lowerEnd; ++k) Visit(k, false);
+    }
+
+    // Row K's runs in the two corners of one half, in path order within
+    // each corner; places: top-right p, top-left mirrored backwards,
+    // bottom-left p again, bottom-right backwards.
+    void AddRowRuns(Coord K, bool Upper, std::vector<PathRun>& Runs) const {
+        const QuarterRow& run = Row(K);
+        const std::int64_t enter = FQuarter.Position(K, run.Enter), exit = enter + (run.Enter - run.Exit);
+        // The pixels a mirrored copy shares with the original are left out of the copy.
+        const bool sharesLast = FTopEdge == 0 && K == FLastRow;
+        const bool sharesFirst = FSideEdge == 0 && K == 0;
+        if (Upper) {
+            const Coord y = UpperRow(K);
+            Runs.push_back({y, RightX(run.Enter), RightX(run.Exit), enter});
+            const Coord skip = sharesLast ? 1 : 0;
+            if (run.Exit + skip <= run.Enter)
+                Runs.push_back({y, LeftX(run.Exit + skip), LeftX(run.Enter), FLeftStart - exit + skip});
+            return;
+        }
+        const Coord y = LowerRow(K);
+        const Coord leftSkip = sharesFirst ? 1 : 0, leftCut = sharesLast ? 1 : 0;
+        if (run.Enter - leftSkip >= run.Exit + leftCut)
+            Runs.push_back({y, LeftX(run.Enter - leftSkip), LeftX(run.Exit + leftCut),
+                            FLeftStart + FSideEdge + enter + leftSkip});
+        const Coord rightCut = sharesFirst ? 1 : 0;
+        if (run.Enter - rightCut >= run.Exit)
+            Runs.push_back({y, RightX(run.Exit), RightX(run.Enter - rightCut),
+                            FBottomStart + FTopEdge + (FPoints - 1 - exit)});
+    }
+
+    // Row K's discs in the two corners of one half, the bands along the
+    // row and the bands to row K + 1, each in the path's direction.
+    void AddRowStrokes(Coord K, bool Upper, WideStroke& Pen) const {
+        const QuarterRow& run = Row(K);
+        const Coord y = Upper ? UpperRow(K) : LowerRow(K);
+        for (const bool right : {true, false}) {
+            const Coord enter = right ? RightX(run.Enter) : LeftX(run.Enter);
+            const Coord exit = right ? RightX(run.Exit) : LeftX(run.Exit);
+            Pen.AddDiscs(y, enter, exit);
+            Pen.AddBand({enter, y}, {exit, y});
+        }
+        if (K >= FLastRow || K + 1 >= FFirst + static_cast<Coord>(FRows.size())) return;
+        const QuarterRow& next = Row(K + 1);
+        const Coord ny = Upper ? UpperRow(K + 1) : LowerRow(K + 1);
+        // Up the top-right and bottom-right corners, down the others.
+        if (Upper) {
+            Pen.AddBand({RightX(run.Exit), y}, {RightX(next.Enter), ny});
+            Pen.AddBand({LeftX(next.Enter), ny}, {LeftX(run.Exit), y});
+        } else {
+            Pen.AddBand({LeftX(run.Exit), y}, {LeftX(next.Enter), ny});
+            Pen.AddBand({RightX(next.Enter), ny}, {RightX(run.Exit), y});
+        }
+    }
+
+    const Quadrant& FQuarter;
+    Box FRect;
+    Coord FCornerW;
+    Coord FRise;  // rows from the box's top to the corner's middle row
+    Coord FLastRow;
+    Coord FLastX;
+    std::int64_t FPoints;
+    Coord FTopEdge = 0;   // length of the top and bottom edges (0: the corners meet)
+    Coord FSideEdge = 0;  // length of the left and right edges
+    std::int64_t FLeftStart = 0;    // place of the top-left corner's last pixel
+    std::int64_t FBottomStart = 0;  // place of the bottom-left corner's last pixel
+    Coord FFirst = 0;               // quarter row of FRows[0]
+    std::vector<QuarterRow> FRows;
+};
 
 }  // namespace
 
-Coord EllipseInset(Coord W, Coord H, Coord K) {
-    const Coord y = 2 * K + 1 - H;  // doubled distance of the row's centre from the middle
-    if (y >= -1 && y <= 1) return 0;
-    // Largest x (same parity as W - 1) with x^2 H^2 + y^2 W^2 <= W^2 H^2.
-    // W^2 and H^2 - y^2 each fit 64 bits for any box of 32-bit coordinates.
-    const auto w = static_cast<std::uint64_t>(W);
-    const std::uint64_t rowSpan = static_cast<std::uint64_t>(H - y) * static_cast<std::uint64_t>(H + y);
-    const UWide n = UWide{w * w} * rowSpan;
-    Coord x = static_cast<Coord>(IntegerSqrt(n) / static_cast<std::uint64_t>(H));
-    const Coord parity = (W + 1) & 1;
-    if ((x & 1) != parity) --x;
-    x = std::max(x, parity);
-    return (W - 1 - x) / 2;
-}
-
-Coord RoundedBox::Inset(Coord K) const {
-    if (CornerW <= 0 || CornerH <= 0 || 2 * K >= CornerH) return 0;
-    return EllipseInset(CornerW, CornerH, K);
-}
-
 void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Paint) {
-    if (Paint.Pen) return DrawShape(Target, {Bounds}, Paint);
-    // Without a pen the fill stops one pixel short on the right and bottom.
-    const Box shortOfEdges{Bounds.Left, Bounds.Top, Bounds.Right - 1, Bounds.Bottom - 1};
-    if (Paint.Fill) FillBox(Target, shortOfEdges, *Paint.Fill);
-}
-
-void DrawEllipse(const Device& Target, const Box& Bounds, const ShapePaint& Paint) {
-    DrawShape(Target, {Bounds, Bounds.Width(), Bounds.Height()}, Paint);
+    if (Bounds.Empty() || Target.Clip.Empty() || (!Paint.Pen && !Paint.Fill)) return;
+    const Box rect = PenBox(Bounds, Paint.Pen);
+    const Coord right = rect.Right - 1, bottom = rect.Bottom - 1;
+    if (!Paint.Pen) return FillBox(Target, {rect.Left, rect.Top, right, bottom}, *Paint.Fill);
+    const Stroke& pen = *Paint.Pen;
+    const Point corners[4] = {{right, rect.Top}, {rect.Left, rect.Top}, {rect.Left, bottom}, {right, bottom}};
+    Coverage fill(Target.Clip);
+    if (pen.Width > 1) {
+        // The fill takes the box less the pen's pixels.
+        const Box inside = Box::Normalized(rect.Left, rect.Top, right, bottom);
+        if (Paint.Fill)
+            for (Coord y = std::max(inside.Top, Target.Clip.Top); y < std::min(inside.Bottom, Target.Clip.Bottom); ++y)
+                fill.Add(y, inside.Left, inside.Right);
+        WideStroke stroke(Target.Clip, pen.Width);
+        stroke.AddPath(corners, true);
+        return PaintShape(Target, fill, Paint.Fill, stroke.Pixels(), pen.Ink);
+    }
+    // A one-pixel pen's fill stays inside its outline.
+    if (Paint.Fill) FillBox(Target, {rect.Left + 1, rect.Top + 1, right, bottom}, *Paint.Fill);
+    PaintRuns(Target, TracePath(corners, true, Target.Clip), pen);
 }
 
 void DrawRoundRect(const Device& Target, const Box& Bounds, Coord CornerW, Coord CornerH,
                    const ShapePaint& Paint) {
-    const Coord w = std::min(CornerW < 0 ? -CornerW : CornerW, Bounds.Width());
-    const Coord h = std::min(CornerH < 0 ? -CornerH : CornerH, Bounds.Height());
-    DrawShape(Target, {Bounds, w, h}, Paint);
+    if (Bounds.Empty() || Target.Clip.Empty() || (!Paint.Pen && !Paint.Fill)) return;
+    const Box rect = PenBox(Bounds, Paint.Pen);
+    const Coord w = std::min({CornerW < 0 ? -CornerW : CornerW, rect.Width(), kMaxCorner});
+    const Coord h = std::min({CornerH < 0 ? -CornerH : CornerH, rect.Height(), kMaxCorner});
+    if (w <= 2 || h <= 2) return DrawRectangle(Target, Bounds, Paint);
+    const Quadrant quarter(w, h);
+    const Stroke* pen = Paint.Pen ? &*Paint.Pen : nullptr;
+    const bool wide = pen && pen->Width > 1;
+    const RoundShape shape(quarter, rect, w, Target.Clip.Inflated(wide ? pen->Width + 1 : 0));
+    Coverage fill(Target.Clip);
+    if (Paint.Fill) shape.AddInterior(fill, Target.Clip);
+    if (!pen) return fill.Paint(Target, *Paint.Fill);
+    if (wide) {
+        WideStroke stroke(Target.Clip, pen->Width);
+        shape.Stroke(stroke);
+        return PaintShape(Target, fill, Paint.Fill, stroke.Pixels(), pen->Ink);
+    }
+    std::vector<PathRun> runs;
+    shape.TraceRuns(Target.Clip, runs);
+    PaintShape(Target, fill, Paint.Fill, runs, *pen);
+}
+
+void DrawEllipse(const Device& Target, const Box& Bounds, const ShapePaint& Paint) {
+    DrawRoundRect(Target, Bounds, Bounds.Width(), Bounds.Height(), Paint);
 }
 
 }  // namespace raster

@@ -1,29 +1,20 @@
 #pragma once
-// Rectangles, round rectangles and ellipses: shapes symmetric about both
-// centre lines whose rows are single spans, widest in the middle. One pixel
-// rule serves all three: row k of a W x H ellipse takes the pixels whose
-// centres lie inside the ellipse inscribed in the box, every row keeps at
-// least its middle pixel(s) and the middle row(s) span the full width.
+// Rectangles, round rectangles and ellipses as GDI draws them.
+//
+// A rectangle's outline is the closed path through the corners of its box
+// less one pixel on the right and bottom, anti-clockwise from the top-right
+// corner. A round rectangle's outline copies the quarter walk of its
+// corner ellipse into the four corners and joins them with straight
+// edges; an ellipse is the round rectangle whose corner is the whole box.
+// Corners of 2 pixels or less draw the rectangle. The fill is the
+// interior GDI sizes from the same walk; a one-pixel pen draws over it, a
+// wide pen's pixels are cut out of it.
 
 #include <optional>
 
 #include "platform/raster/Pens.hpp"
 
 namespace raster {
-
-// Pixels cut off at each end of row K (0 = top) of a W x H ellipse.
-Coord EllipseInset(Coord W, Coord H, Coord K);
-
-// A box with elliptic corners of CornerW x CornerH (0: square corners;
-// the box's own size: an ellipse).
-struct RoundedBox {
-    Box Bounds;
-    Coord CornerW = 0;
-    Coord CornerH = 0;
-    // Inset of a row K rows away from the nearer horizontal edge.
-    Coord Inset(Coord K) const;
-    Coord InsetOfRow(Coord Y) const { return Inset(std::min(Y - Bounds.Top, Bounds.Bottom - 1 - Y)); }
-};
 
 // What a closed shape is drawn with: no pen = clear pen, no fill = clear brush.
 struct ShapePaint {

@@ -47,6 +47,21 @@ void Coverage::Paint(const Device& Target, Rop Op) const {
         PaintSpan(Target.Row(s.Y) + s.X1, static_cast<std::size_t>(s.X2 - s.X1), Op);
 }
 
+void RowCrossings(std::span<const Point> Polygon, Coord Y, std::vector<Coord>& Columns) {
+    Columns.clear();
+    for (std::size_t i = 0; i < Polygon.size(); ++i) {
+        Point a = Polygon[i];
+        Point b = Polygon[(i + 1) % Polygon.size()];
+        if (a.Y == b.Y) continue;
+        if (a.Y > b.Y) std::swap(a, b);
+        if (Y < a.Y || Y >= b.Y) continue;
+        // The first column at or right of the edge's crossing.
+        const Wide height = b.Y - a.Y;
+        Columns.push_back(static_cast<Coord>(CeilDiv(Wide{a.X} * height + Wide{Y - a.Y} * (b.X - a.X), height)));
+    }
+    std::sort(Columns.begin(), Columns.end());
+}
+
 void FillBox(const Device& Target, const Box& Area, Rop Op) {
     const Box visible = Intersect(Area, Target.Clip);
     for (Coord y = visible.Top; y < visible.Bottom; ++y)

@@ -4,6 +4,7 @@
 // merged before painting, so each pixel is painted once per primitive
 // part (this matters for the xor-like pen modes).
 
+#include <span>
 #include <vector>
 
 #include "platform/raster/Device.hpp"
@@ -36,6 +37,11 @@ private:
     Box FClip;
     std::vector<Span> FSpans;
 };
+
+// The columns, sorted, where row Y of sample points enters or leaves the
+// polygon: pixel x lies inside between a pair when the point (x, Y) does,
+// left and top edges in, right and bottom edges out.
+void RowCrossings(std::span<const Point> Polygon, Coord Y, std::vector<Coord>& Columns);
 
 // Fills a device box (clipped) with one operation.
 void FillBox(const Device& Target, const Box& Area, Rop Op);

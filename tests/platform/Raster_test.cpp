@@ -56,28 +56,30 @@ bool Touching(Pixel A, Pixel B) {
     return std::abs(A.first - B.first) <= 1 && std::abs(A.second - B.second) <= 1;
 }
 
-TEST(RasterStyledOutline, WalksTheWholeContourClockwiseOnePixelAtATime) {
-    const std::vector<std::pair<const char*, Outline>> shapes{
-        {"ellipse 13 x 13", [](auto& d, auto& p) { raster::DrawEllipse(d, {2, 2, 15, 15}, p); }},
-        {"ellipse 31 x 20", [](auto& d, auto& p) { raster::DrawEllipse(d, {4, 3, 35, 23}, p); }},
-        {"ellipse 9 x 40", [](auto& d, auto& p) { raster::DrawEllipse(d, {4, 3, 13, 43}, p); }},
-        {"round rect", [](auto& d, auto& p) { raster::DrawRoundRect(d, {1, 1, 41, 27}, 15, 9, p); }},
-        {"rectangle", [](auto& d, auto& p) { raster::DrawRectangle(d, {3, 4, 12, 10}, p); }},
-        {"flat ellipse", [](auto& d, auto& p) { raster::DrawEllipse(d, {1, 1, 61, 6}, p); }},
+// The path starts at the right end of the upper middle row (the top-right
+// corner of a rectangle) and runs anti-clockwise, one touching pixel after
+// another.
+TEST(RasterStyledOutline, WalksTheWholeContourAntiClockwiseOnePixelAtATime) {
+    struct Shape {
+        const char* Name;
+        Outline Draw;
+        Pixel Start;
     };
-    for (const auto& [name, draw] : shapes) {
-        SCOPED_TRACE(name);
-        const std::map<int, Pixel> order = ContourOrder(draw);
-        ASSERT_FALSE(order.empty());
-        // Clockwise from the left end of the top row.
-        Pixel topLeft = order.at(0);
-        for (const auto& [position, pixel] : order)
-            topLeft = std::min(topLeft, pixel, [](Pixel a, Pixel b) {
-                return std::make_pair(a.second, a.first) < std::make_pair(b.second, b.first);
-            });
-        EXPECT_EQ(order.at(0), topLeft);
-        EXPECT_GT(order.at(1).first, topLeft.first);
-        if (std::string(name) == "flat ellipse") continue;  // its middle rows double back
+    const std::vector<Shape> shapes{
+        {"ellipse 13 x 13", [](auto& d, auto& p) { raster::DrawEllipse(d, {2, 2, 15, 15}, p); }, {14, 8}},
+        {"ellipse 31 x 20", [](auto& d, auto& p) { raster::DrawEllipse(d, {4, 3, 35, 23}, p); }, {34, 12}},
+        {"ellipse 9 x 40", [](auto& d, auto& p) { raster::DrawEllipse(d, {4, 3, 13, 43}, p); }, {12, 22}},
+        {"round rect", [](auto& d, auto& p) { raster::DrawRoundRect(d, {1, 1, 41, 27}, 15, 9, p); }, {40, 5}},
+        {"rectangle", [](auto& d, auto& p) { raster::DrawRectangle(d, {3, 4, 12, 10}, p); }, {11, 4}},
+        {"flat ellipse", [](auto& d, auto& p) { raster::DrawEllipse(d, {1, 1, 61, 7}, p); }, {60, 3}},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.Name);
+        const std::map<int, Pixel> order = ContourOrder(shape.Draw);
+        ASSERT_GT(order.size(), 2u);
+        EXPECT_EQ(order.at(0), shape.Start);
+        EXPECT_LE(order.at(1).second, shape.Start.second);
+        EXPECT_LE(order.at(1).first, shape.Start.first);
         Pixel previous = order.rbegin()->second;
         for (const auto& [position, pixel] : order) {
             EXPECT_TRUE(Touching(previous, pixel)) << "position " << position;

@@ -1,0 +1,109 @@
+#include "platform/raster/WidePen.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/raster/Quadrant.hpp"
+
+namespace raster {
+
+namespace {
+
+// GDI rounds the band's half widths half up.
+Coord RoundHalfUp(double Value) { return static_cast<Coord>(std::floor(Value + 0.5)); }
+
+}  // namespace
+
+WideStroke::WideStroke(const Box& Clip, int Width)
+    : FWidth(Width), FWindow(Clip.Inflated(Width)), FDisc(DiscOf(Width)), FCover(Clip) {}
+
+// The disc is the interior of a Width x Width ellipse, centred so that an
+// even width has its extra pixel on the top/left side.
+std::vector<WideStroke::DiscRow> WideStroke::DiscOf(int Width) {
+    std::vector<DiscRow> rows;
+    const Coord w = std::max(Width, 1), first = -(w / 2);
+    const Quadrant disc(std::max<Coord>(w, 2), std::max<Coord>(w, 2));
+    std::vector<QuarterRow> quarter;
+    disc.RowsOf(0, disc.InteriorRows(), quarter);
+    for (Coord d = 0; d < w; ++d) {
+        // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's edge.
+        const Coord k = disc.InteriorRows() - 1 - std::min(d, w - 1 - d);
+        const Coord inset = w < 2 || k <= 0 ? 0 : quarter[static_cast<std::size_t>(k)].Inset;
+        rows.push_back({first + d, first + inset, first + w - 1 - inset});
+    }
+    return rows;
+}
+
+void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
+    if (Y < FWindow.Top || Y >= FWindow.Bottom) return;
+    const Coord lo = std::min(X1, X2), hi = std::max(X1, X2);
+    for (const DiscRow& d : FDisc) FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+    FMerged = false;
+}
+
+void WideStroke::AddRect(Coord X1, Coord Y1, Coord X2, Coord Y2) {
+    const Box& clip = FWindow;
+    for (Coord y = std::max(Y1, clip.Top); y < std::min(Y2, clip.Bottom); ++y) FCover.Add(y, X1, X2);
+    FMerged = false;
+}
+
+void WideStroke::AddQuad(const Point (&Corners)[4]) {
+    const auto [low, high] = std::minmax_element(std::begin(Corners), std::end(Corners),
+                                                 [](Point a, Point b) { return a.Y < b.Y; });
+    std::vector<Coord> columns;
+    for (Coord y = std::max(low->Y, FWindow.Top); y < std::min(high->Y, FWindow.Bottom); ++y) {
+        RowCrossings(Corners, y, columns);
+        for (std::size_t i = 0; i + 1 < columns.size(); i += 2) FCover.Add(y, columns[i], columns[i + 1]);
+    }
+    FMerged = false;
+}
+
+void WideStroke::AddBand(Point From, Point To) {
+    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
+    const Coord half = FWidth / 2;
+    if (dy == 0) {
+        if (dx != 0) AddRect(std::min(From.X, To.X), From.Y - half, std::max(From.X, To.X), From.Y - half + FWidth);
+        return;
+    }
+    if (dx == 0) {
+        AddRect(From.X - half, std::min(From.Y, To.Y), From.X - half + FWidth, std::max(From.Y, To.Y));
+        return;
+    }
+    // The sides run parallel to the segment, half the width away; the
+    // halves across x and y are rounded separately, the wider one first.
+    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    const double acrossX = FWidth * std::abs(static_cast<double>(dy)) / length;
+    const double acrossY = FWidth * std::abs(static_cast<double>(dx)) / length;
+    Point narrow{RoundHalfUp(acrossX / 2), RoundHalfUp(acrossY / 2)};
+    Point wide{RoundHalfUp((acrossX + 1) / 2), RoundHalfUp((acrossY + 1) / 2)};
+    if (dx < 0) {
+        narrow.Y = -narrow.Y;
+        wide.Y = -wide.Y;
+    }
+    if (dy < 0) {
+        std::swap(narrow, wide);
+        narrow.X = -narrow.X;
+        wide.X = -wide.X;
+    }
+    const Point corners[4] = {{From.X - narrow.X, From.Y + narrow.Y},
+                              {From.X + wide.X, From.Y - wide.Y},
+                              {To.X + wide.X, To.Y - wide.Y},
+                              {To.X - narrow.X, To.Y + narrow.Y}};
+    AddQuad(corners);
+}
+
+void WideStroke::AddPath(std::span<const Point> Points, bool Closed) {
+    const std::size_t n = Points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        AddDiscs(Points[i].Y, Points[i].X, Points[i].X);
+        if (i + 1 < n || (Closed && n > 1)) AddBand(Points[i], Points[(i + 1) % n]);
+    }
+}
+
+Coverage& WideStroke::Pixels() {
+    if (!FMerged) FCover.Normalize();
+    FMerged = true;
+    return FCover;
+}
+
+}  // namespace raster

@@ -1,0 +1,51 @@
+#pragma once
+// Wide pens as GDI draws them: a disc of the pen's width at every vertex
+// of the path (round caps and joins), and along every segment a band of
+// the pen's width whose corners are the segment's ends moved sideways by
+// half the width, rounded to whole pixels. An even width puts its extra
+// pixel on the top/left side.
+
+#include <span>
+#include <vector>
+
+#include "platform/raster/Spans.hpp"
+
+namespace raster {
+
+// Gathers the pixels of a wide pen's strokes; only rows near the clip are
+// worked out, so far-away paths cost nothing.
+class WideStroke {
+public:
+    WideStroke(const Box& Clip, int Width);
+    // How far the pen reaches from its path.
+    Coord Reach() const { return FWidth; }
+    // The rows worth tracing a path in: the clip widened by the reach.
+    Box Window() const { return FWindow; }
+
+    // Discs at the pixels X1..X2 (either order) of row Y.
+    void AddDiscs(Coord Y, Coord X1, Coord X2);
+    // The band of the segment From -> To; nothing for a single point.
+    void AddBand(Point From, Point To);
+    // Discs at every vertex and the bands between them; a closed path
+    // returns to its first point.
+    void AddPath(std::span<const Point> Points, bool Closed);
+
+    // The covered pixels, merged.
+    Coverage& Pixels();
+
+private:
+    struct DiscRow {
+        Coord Dy, Lo, Hi;  // offsets around the centre, inclusive
+    };
+    static std::vector<DiscRow> DiscOf(int Width);
+    void AddRect(Coord X1, Coord Y1, Coord X2, Coord Y2);
+    void AddQuad(const Point (&Corners)[4]);
+
+    int FWidth;
+    Box FWindow;
+    std::vector<DiscRow> FDisc;
+    Coverage FCover;
+    bool FMerged = false;
+};
+
+}  // namespace raster
