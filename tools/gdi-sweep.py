@@ -58,14 +58,14 @@ def pen_line(width, style):
     return "pen %s %d %s" % (PEN, width, style)
 
 
-# Pens of the closed shapes: name, pen command.
+# Pens of the closed shapes: name, width, style.
 SHAPE_PENS = [
-    ("pen1", pen_line(1, "solid")),
-    ("pen2", pen_line(2, "solid")),
-    ("pen3", pen_line(3, "solid")),
-    ("clear", pen_line(1, "clear")),
-    ("frame2", pen_line(2, "insideframe")),
-    ("frame3", pen_line(3, "insideframe")),
+    ("pen1", 1, "solid"),
+    ("pen2", 2, "solid"),
+    ("pen3", 3, "solid"),
+    ("clear", 1, "clear"),
+    ("frame2", 2, "insideframe"),
+    ("frame3", 3, "insideframe"),
 ]
 MARGIN = 3  # room for wide pens around a shape
 
@@ -89,12 +89,31 @@ def box_command(shape, h):
     return lambda x, y, w, _: "%s %d %d %d %d" % (shape, x, y, x + w, y + h)
 
 
+def framed(size, width, style):
+    """A box side as an inside-frame pen shrinks it."""
+    return size - (width - 1) if style == "insideframe" else size
+
+
+def region_defect(w, h):
+    """The reference renderer leaves rows of the region of a narrow, tall
+    ellipse unset (uninitialised memory): such corners are left out."""
+    return w >= 3 and h >= 2 * (w - 1) ** 2
+
+
 def ellipse_cases():
     # Every box from 1 x 1 to 64 x 64: one row of widths per height.
-    shapes = [(w, None) for w in range(1, 65)]
-    for pen_name, pen in SHAPE_PENS:
+    for pen_name, width, style in SHAPE_PENS:
         for h in range(1, 65):
-            yield row_of_shapes("ellipse_%s_h%02d" % (pen_name, h), shapes, h, box_command("ellipse", h), pen)
+            shapes = [(w, None) for w in range(1, 65)
+                      if not region_defect(framed(w, width, style), framed(h, width, style))]
+            yield row_of_shapes("ellipse_%s_h%02d" % (pen_name, h), shapes, h, box_command("ellipse", h),
+                                pen_line(width, style))
+    # The outlines of the narrow boxes left out above, without a fill.
+    for pen_name, width, style in SHAPE_PENS[:3]:
+        for h in range(8, 65):
+            shapes = [(w, None) for w in range(3, 7) if region_defect(w, h)]
+            yield row_of_shapes("ellipse_narrow_%s_h%02d" % (pen_name, h), shapes, h, box_command("ellipse", h),
+                                pen_line(width, style), None)
 
 
 def roundrect_cases():
@@ -103,34 +122,47 @@ def roundrect_cases():
     boxes = [(13, 13, range(15)), (20, 14, range(16)), (9, 23, range(25)), (32, 32, range(34)),
              (64, 40, [0, 1, 2, 3, 4, 5, 8, 13, 21, 34, 39, 40, 41])]
     for w, h, heights in boxes:
-        shapes = [(w, cw) for cw in range(0, w + 2)]
-        for pen_name, pen in SHAPE_PENS:
+        for pen_name, width, style in SHAPE_PENS:
             if pen_name == "frame2":
                 continue
+            inner_w, inner_h = framed(w, width, style), framed(h, width, style)
             for ch in heights:
+                shapes = [(w, cw) for cw in range(0, w + 2)
+                          if not region_defect(min(cw, inner_w), min(ch, inner_h))]
                 yield row_of_shapes(
                     "roundrect_%dx%d_%s_ch%02d" % (w, h, pen_name, ch), shapes, h,
                     lambda x, y, w, cw, h=h, ch=ch: "roundrect %d %d %d %d %d %d" % (x, y, x + w, y + h, cw, ch),
-                    pen)
+                    pen_line(width, style))
 
 
 def rectangle_cases():
     # Wide and inside-frame outlines of every small box, filled and hollow.
     shapes = [(w, None) for w in range(1, 21)]
-    for pen_name, pen in SHAPE_PENS:
+    for pen_name, width, style in SHAPE_PENS:
         for brush in ("fill", "hollow"):
             for h in range(1, 21):
                 yield row_of_shapes("rect_%s_%s_h%02d" % (pen_name, brush, h), shapes, h,
-                                    box_command("rect", h), pen, BRUSH if brush == "fill" else None)
+                                    box_command("rect", h), pen_line(width, style), BRUSH if brush == "fill" else None)
 
 
-def styled_rectangle_cases():
-    # Pattern start and direction round rectangles of every size.
+def styled_cases():
+    # Pattern start and direction round rectangles of every size, round a
+    # few ellipses and round rectangles.
     shapes = [(w, None) for w in range(1, 41)]
     for style in ("dot", "dash", "dashdot", "dashdotdot"):
         for h in range(1, 41):
             yield row_of_shapes("styled_%s_h%02d" % (style, h), shapes, h, box_command("rect", h),
                                 pen_line(1, style), GAP)
+    for style in ("dot", "dash", "dashdot", "dashdotdot"):
+        for h in range(1, 41) if style == "dot" else (5, 13, 24, 40):
+            shapes = [(w, None) for w in range(1, 41) if not region_defect(w, h)]
+            yield row_of_shapes("styled_ellipse_%s_h%02d" % (style, h), shapes, h, box_command("ellipse", h),
+                                pen_line(1, style), GAP)
+    for ch in range(0, 22, 3):
+        shapes = [(32, cw) for cw in range(0, 34, 3) if not region_defect(min(cw, 32), min(ch, 20))]
+        yield row_of_shapes("styled_roundrect_ch%02d" % ch, shapes, 20,
+                            lambda x, y, w, cw, ch=ch: "roundrect %d %d %d %d %d %d" % (x, y, x + w, y + 20, cw, ch),
+                            pen_line(1, "dot"), GAP)
 
 
 def ring(radius):
@@ -251,29 +283,65 @@ def stretch_cases():
     # Both axes at once, mirrored, and partly outside the picture.
     blocks = [(14, 14, 10, 10), (14, 14, 20, 14), (14, 14, 7, 7), (14, 14, 9, 30), (14, 14, 30, 5),
               (14, 14, -10, 10), (14, 14, 10, -10), (14, 14, -21, -17), (14, 14, 3, 40)]
-    case = Case("stretch_blocks", 210, 64)
+    yield stretched_blocks("stretch_blocks", blocks, ["stretch 0 0 14 14 -5 -4 12 10", "stretch 0 0 14 14 200 50 220 70"])
+    mirrors = [(-14, 14, 10, 10), (14, -14, 10, 10), (-14, -14, 10, 10), (-14, 14, -10, 10), (-14, 14, 20, 20),
+               (-14, -14, -20, -20), (-14, 14, -17, 9), (14, 14, -14, 14), (-14, 14, 14, 14), (14, -14, 14, -14)]
+    yield stretched_blocks("stretch_mirrors", mirrors, [])
+
+
+def stretched_blocks(name, blocks, extra):
+    """A 14 x 14 picture of distinct colours copied to blocks side by side;
+    a negative size runs from the far end."""
+    case = Case(name, 250, 64)
     for y in range(14):
         for x in range(14):
             case.add("pixel %d %d %02x%02x%02x" % (x, y, x * 18, y * 18, 255 - (x + y) * 9))
     x = 16
     for sw, sh, dw, dh in blocks:
-        x0, x1 = (x, x + dw) if dw > 0 else (x - dw, x)
-        y0, y1 = (0, dh) if dh > 0 else (-dh, 0)
-        case.add("stretch 0 0 %d %d %d %d %d %d" % (sw, sh, x0, y0 + 16, x1, y1 + 16))
+        sx0, sx1 = (0, sw) if sw > 0 else (-sw - 1, -1)
+        sy0, sy1 = (0, sh) if sh > 0 else (-sh - 1, -1)
+        x0, x1 = (x, x + dw) if dw > 0 else (x - dw - 1, x - 1)
+        y0, y1 = (16, 16 + dh) if dh > 0 else (16 - dh - 1, 15)
+        case.add("stretch %d %d %d %d %d %d %d %d" % (sx0, sy0, sx1, sy1, x0, y0, x1, y1))
         x += abs(dw) + 2
-    case.add("stretch 0 0 14 14 -5 -4 12 10", "stretch 0 0 14 14 200 50 220 70")
-    yield case
+    return case.add(*extra)
+
+
+def mode_cases():
+    # Pen modes on a two-coloured ground: which pixels the fill and the pen
+    # each touch, and how often.
+    shapes = [
+        ("pen 102030 1 solid", "brush a0c0e0", "rect 2 2 22 18", "ellipse 26 2 46 18", "roundrect 50 2 74 18 9 7",
+         "polygon 78 2 98 10 80 18"),
+        ("pen 102030 2 solid", "brush a0c0e0", "rect 2 22 22 38", "ellipse 26 22 46 38", "roundrect 50 22 74 38 9 7",
+         "polygon 78 22 98 30 80 38"),
+        ("pen 102030 3 solid", "brush clear", "rect 2 42 22 58", "ellipse 26 42 46 58",
+         "moveto 50 44", "lineto 70 50", "lineto 60 56", "polyline 76 44 96 50 86 56"),
+        ("pen 102030 1 dot", "brush a0c0e0", "bkmode opaque", "bkcolor a0c0e0", "rect 102 2 122 18",
+         "ellipse 126 2 146 18", "moveto 150 3", "lineto 170 17", "lineto 150 17"),
+        ("pen 102030 1 clear", "brush a0c0e0", "rect 102 22 122 38", "ellipse 126 22 146 38",
+         "polygon 150 22 170 30 152 38"),
+        ("pen 102030 1 solid", "brush a0c0e0", "moveto 102 44", "lineto 122 56", "lineto 102 56",
+         "polyline 126 44 146 56 126 56 140 44"),
+    ]
+    for mode in ("notxor", "xor", "not", "merge", "mask"):
+        case = Case("mode_" + mode, 176, 60).add("clear ffffff").solid_brush("c08040").add("fillrect 0 30 176 60")
+        case.add("rop2 " + mode)
+        for group in shapes:
+            case.add(*group)
+        yield case
 
 
 FAMILIES = {
     "ellipse": ellipse_cases,
     "roundrect": roundrect_cases,
     "rectangle": rectangle_cases,
-    "styled": styled_rectangle_cases,
+    "styled": styled_cases,
     "line": wide_line_cases,
     "join": join_cases,
     "polygon": polygon_cases,
     "stretch": stretch_cases,
+    "mode": mode_cases,
 }
 
 
