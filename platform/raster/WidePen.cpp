@@ -1,6 +1,7 @@
 #include "platform/raster/WidePen.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/raster/Quadrant.hpp"
@@ -41,32 +42,18 @@ void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     FMerged = false;
 }
 
-void WideStroke::AddRect(Coord X1, Coord Y1, Coord X2, Coord Y2) {
-    const Box& clip = FWindow;
-    for (Coord y = std::max(Y1, clip.Top); y < std::min(Y2, clip.Bottom); ++y) FCover.Add(y, X1, X2);
-    FMerged = false;
-}
-
-void WideStroke::AddQuad(const Point (&Corners)[4]) {
-    const auto [low, high] = std::minmax_element(std::begin(Corners), std::end(Corners),
-                                                 [](Point a, Point b) { return a.Y < b.Y; });
-    std::vector<Coord> columns;
-    for (Coord y = std::max(low->Y, FWindow.Top); y < std::min(high->Y, FWindow.Bottom); ++y) {
-        RowCrossings(Corners, y, columns);
-        for (std::size_t i = 0; i + 1 < columns.size(); i += 2) FCover.Add(y, columns[i], columns[i + 1]);
-    }
-    FMerged = false;
-}
-
-void WideStroke::AddBand(Point From, Point To) {
+// The band's pixel spans in the rows of Rows, to Emit(y, x1, x2).
+template <class Emit>
+void WideStroke::BandRows(Point From, Point To, const Box& Rows, Emit&& Out) {
     const Coord dx = To.X - From.X, dy = To.Y - From.Y;
     const Coord half = FWidth / 2;
-    if (dy == 0) {
-        if (dx != 0) AddRect(std::min(From.X, To.X), From.Y - half, std::max(From.X, To.X), From.Y - half + FWidth);
-        return;
-    }
-    if (dx == 0) {
-        AddRect(From.X - half, std::min(From.Y, To.Y), From.X - half + FWidth, std::max(From.Y, To.Y));
+    if (dy == 0 || dx == 0) {
+        const Coord left = dy == 0 ? std::min(From.X, To.X) : From.X - half;
+        const Coord right = dy == 0 ? std::max(From.X, To.X) : left + FWidth;
+        const Coord top = dx == 0 ? std::min(From.Y, To.Y) : From.Y - half;
+        const Coord bottom = dx == 0 ? std::max(From.Y, To.Y) : top + FWidth;
+        if (left == right || top == bottom) return;
+        for (Coord y = std::max(top, Rows.Top); y < std::min(bottom, Rows.Bottom); ++y) Out(y, left, right);
         return;
     }
     // The sides run parallel to the segment, half the width away; the
@@ -89,7 +76,36 @@ void WideStroke::AddBand(Point From, Point To) {
                               {From.X + wide.X, From.Y - wide.Y},
                               {To.X + wide.X, To.Y - wide.Y},
                               {To.X - narrow.X, To.Y + narrow.Y}};
-    AddQuad(corners);
+    const auto [low, high] = std::minmax_element(std::begin(corners), std::end(corners),
+                                                 [](Point a, Point b) { return a.Y < b.Y; });
+    for (Coord y = std::max(low->Y, Rows.Top); y < std::min(high->Y, Rows.Bottom); ++y) {
+        RowCrossings(corners, y, FColumns);
+        for (std::size_t i = 0; i + 1 < FColumns.size(); i += 2) Out(y, FColumns[i], FColumns[i + 1]);
+    }
+}
+
+// Steps to a neighbouring pixel make up the outlines of ellipses: their
+// bands are worked out once per direction, around a step from (0, 0).
+const std::vector<Span>& WideStroke::StepBand(Coord Dx, Coord Dy) {
+    const auto index = static_cast<std::size_t>((Dy + 1) * 3 + Dx + 1);
+    if (!FStepReady[index]) {
+        const Box everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+        BandRows({0, 0}, {Dx, Dy}, everything,
+                 [&](Coord Y, Coord X1, Coord X2) { FSteps[index].push_back({Y, X1, X2}); });
+        FStepReady[index] = true;
+    }
+    return FSteps[index];
+}
+
+void WideStroke::AddBand(Point From, Point To) {
+    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+        if (From.Y < FWindow.Top || From.Y >= FWindow.Bottom) return;
+        for (const Span& s : StepBand(dx, dy)) FCover.Add(From.Y + s.Y, From.X + s.X1, From.X + s.X2);
+    } else {
+        BandRows(From, To, FWindow, [&](Coord Y, Coord X1, Coord X2) { FCover.Add(Y, X1, X2); });
+    }
+    FMerged = false;
 }
 
 void WideStroke::AddPath(std::span<const Point> Points, bool Closed) {

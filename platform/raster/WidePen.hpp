@@ -5,6 +5,7 @@
 // half the width, rounded to whole pixels. An even width puts its extra
 // pixel on the top/left side.
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -38,14 +39,18 @@ private:
         Coord Dy, Lo, Hi;  // offsets around the centre, inclusive
     };
     static std::vector<DiscRow> DiscOf(int Width);
-    void AddRect(Coord X1, Coord Y1, Coord X2, Coord Y2);
-    void AddQuad(const Point (&Corners)[4]);
+    template <class Emit>
+    void BandRows(Point From, Point To, const Box& Rows, Emit&& Out);
+    const std::vector<Span>& StepBand(Coord Dx, Coord Dy);
 
     int FWidth;
     Box FWindow;
     std::vector<DiscRow> FDisc;
     Coverage FCover;
     bool FMerged = false;
+    std::vector<Coord> FColumns;  // scratch: a band row's crossings
+    std::array<std::vector<Span>, 9> FSteps;
+    std::array<bool, 9> FStepReady{};
 };
 
 }  // namespace raster
