@@ -50,6 +50,40 @@ void Ellipse(benchmark::State& State) {
 }
 BENCHMARK(Ellipse)->Arg(13)->Arg(45);
 
+// A 45 x 45 ellipse outlined with a pen of the given width.
+void WideEllipse(benchmark::State& State) {
+    const int width = static_cast<int>(State.range(0));
+    Repeat(State, [width](TCanvas& c) {
+        c.Pen()->SetWidth(width);
+        c.Ellipse(30, 30, 75, 75);
+    });
+}
+BENCHMARK(WideEllipse)->Arg(2)->Arg(3);
+
+void RoundRect(benchmark::State& State) {
+    Repeat(State, [](TCanvas& c) { c.RoundRect(20, 20, 120, 80, 20, 16); });
+}
+BENCHMARK(RoundRect);
+
+// An ellipse two billion pixels wide whose top edge crosses the bitmap:
+// only the rows inside it are worked out.
+void HugeEllipseEdge(benchmark::State& State) {
+    Repeat(State, [](TCanvas& c) {
+        c.Pen()->SetWidth(3);
+        c.Ellipse(-(1 << 30), 100, 1 << 30, 1 << 30);
+    });
+}
+BENCHMARK(HugeEllipseEdge);
+
+void WideLine(benchmark::State& State) {
+    Repeat(State, [](TCanvas& c) {
+        c.Pen()->SetWidth(3);
+        c.MoveTo(10, 10);
+        c.LineTo(300, 200);
+    });
+}
+BENCHMARK(WideLine);
+
 void SevenVertexPolygon(benchmark::State& State) {
     const std::array<TPoint, 7> points{{{50, 10}, {90, 30}, {95, 70}, {60, 95}, {20, 80}, {10, 45}, {25, 20}}};
     Repeat(State, [&points](TCanvas& c) { c.Polygon(points); });
@@ -61,15 +95,18 @@ void TextLine8pt(benchmark::State& State) {
 }
 BENCHMARK(TextLine8pt);
 
-void CopyRectEnlarge(benchmark::State& State) {
+// A source ellipse copied into a 20 x 20 block: enlarged from 14 x 14,
+// shrunk from 45 x 45.
+void CopyRectScaled(benchmark::State& State) {
+    const int size = static_cast<int>(State.range(0));
     TBitmap source;
-    source.SetSize(14, 14);
-    source.Canvas()->Ellipse(0, 0, 14, 14);
-    Repeat(State, [&source](TCanvas& c) {
-        c.CopyRect(Rect(40, 40, 60, 60), source.Canvas(), Rect(0, 0, 14, 14));
+    source.SetSize(size, size);
+    source.Canvas()->Ellipse(0, 0, size, size);
+    Repeat(State, [&source, size](TCanvas& c) {
+        c.CopyRect(Rect(40, 40, 60, 60), source.Canvas(), Rect(0, 0, size, size));
     });
 }
-BENCHMARK(CopyRectEnlarge);
+BENCHMARK(CopyRectScaled)->Arg(14)->Arg(45);
 
 void FormFillAndDraw(benchmark::State& State) {
     TBitmap back;
