@@ -12,8 +12,9 @@ case (a "case NAME X Y" line, then its commands) and FAMILY.png holds every
 reference picture at (X, Y) of one sheet. The canvas tests and
 `canvas-render --check` draw the cases and compare them with their cells.
 
-`references` needs the renderer (GDI_ORACLE, default ../shared/gdi-oracle/render
-beside the repository), which needs Wine; the tests and CI never do.
+`references` needs the GDI reference renderer (its `render` script named by
+the GDI_ORACLE environment variable), which needs Wine; the tests and CI
+never do.
 """
 import os
 import struct
@@ -24,7 +25,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "tests", "platform", "gdi")
-ORACLE = os.environ.get("GDI_ORACLE", os.path.join(ROOT, "..", "..", "shared", "gdi-oracle", "render"))
+ORACLE = os.environ.get("GDI_ORACLE")
 
 PEN = "ff0000"
 BRUSH = "00ff00"
@@ -481,6 +482,9 @@ def main(argv):
         for family in families:
             pack(family, list(FAMILIES[family]()), os.path.join(argv[1], family))
     elif command == "references":
+        if not ORACLE:
+            print("references: set GDI_ORACLE to the reference renderer's render script", file=sys.stderr)
+            return 2
         references(families)
     else:
         print(__doc__, file=sys.stderr)
