@@ -99,7 +99,7 @@ std::vector<TCellContent> LayoutValue(const String& Value, int DigitCount, bool 
     String shown;
     std::copy_if(Value.begin(), Value.end(), std::back_inserter(shown), [](char c) { return !IsSeparator(c); });
     if (OverFlow == ofShowErr && shown.size() > cells.size()) {
-        for (TCellContent& cell : cells) cell.Character = "E";
+        for (TCellContent& cell : cells) cell.Character.assign(1, 'E');
         return cells;
     }
     const std::size_t separator = SeparatorIndex(Value);
@@ -114,7 +114,7 @@ std::vector<TCellContent> LayoutValue(const String& Value, int DigitCount, bool 
         if (next != shown.rend())
             cell.Character = String(1, *next++);
         else if (FillWithZero)
-            cell.Character = "0";
+            cell.Character.assign(1, '0');
         if (separator == 0 || cell.Character.empty()) continue;
         cell.LeftPoint = fromRight == fraction;
         cell.RightPoint = fromRight == fraction + 1;
@@ -215,7 +215,7 @@ void TqxSevenSegDisplay::SetValueStr(const String& Value) {
     Change(FValueStr, Value, [this] {
         if (!TryStrToInt(FValueStr, FValueInt)) {
             FValueInt = 0;
-            FValueStr = "0";
+            FValueStr.assign(1, '0');
         }
         Paint();
     });
