@@ -5,6 +5,7 @@
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "inputs/qxCommutator.hpp"
+#include "inputs/qxKnob.hpp"
 #include "inputs/qxSlider.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
@@ -29,6 +30,7 @@ void RegisterGlowpanelClasses() {
         qxCommutator::Register();
         qxSlider::Register();
         qxDGraph::Register();
+        qxKnob::Register();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,210 @@
+#include "inputs/qxKnob.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/qxBase.hpp"
+#include "platform/Math.hpp"
+#include "platform/streaming/Registry.hpp"
+
+namespace qxKnob {
+
+using qxBase::ToInt;
+
+namespace {
+
+Extended ArcSin(Extended X) {
+    return std::atan2(X, std::sqrt(1 - X * X));
+}
+
+// Round in extended precision, halves to even, kept within Integer range.
+int RoundToInt(Extended X) {
+    return ToInt(Round(X));
+}
+
+}  // namespace
+
+TqxKnob::TqxKnob(TComponent* AOwner) : TGraphicControl(AOwner) {
+    ControlStyle.Include(TControlStyleItem::csOpaque);
+    SetWidth(49);
+    SetHeight(49);
+}
+
+void TqxKnob::SetAllowUserDrag(bool Value) { Change(FAllowUserDrag, Value, [this] { Refresh(); }); }
+void TqxKnob::SetActiveColor(TColor Value) { Change(FActiveColor, Value, [this] { Refresh(); }); }
+void TqxKnob::SetInactiveColor(TColor Value) { Change(FInactiveColor, Value, [this] { Refresh(); }); }
+void TqxKnob::SetShadow(bool Value) { Change(FShadow, Value, [this] { Refresh(); }); }
+void TqxKnob::SetTickLength(int Value) { Change(FTickLength, Value, [this] { Refresh(); }); }
+void TqxKnob::SetTickWidth(int Value) { Change(FTickWidth, Value, [this] { Refresh(); }); }
+void TqxKnob::SetTickActiveColor(TColor Value) { Change(FTickActiveColor, Value, [this] { Refresh(); }); }
+void TqxKnob::SetTickInactiveColor(TColor Value) { Change(FTickInactiveColor, Value, [this] { Refresh(); }); }
+void TqxKnob::SetMarkStyle(TMarkStyle Value) { Change(FMarkStyle, Value, [this] { Refresh(); }); }
+
+void TqxKnob::SetPosition(int Value) {
+    if (Value == FPosition) return;
+    FPosition = Value;
+    if (Value < FMin) FPosition = FMin;
+    if (Value > FMax) FPosition = FMax;
+    Refresh();
+    if (OnChange) OnChange(this, FPosition);
+}
+
+void TqxKnob::SetMax(int Value) {
+    Change(FMax, Value, [this] {
+        if (FPosition > FMax) FPosition = FMax;
+        Refresh();
+    });
+}
+
+void TqxKnob::SetMin(int Value) {
+    Change(FMin, Value, [this] {
+        if (FPosition < FMin) FPosition = FMin;
+        Refresh();
+    });
+}
+
+double TqxKnob::Angle() const {
+    const Extended range = static_cast<Extended>(FMax) - FMin;
+    if (range == 0) return 0;
+    const Extended middle = (static_cast<Extended>(FMin) + FMax) / 2;
+    return static_cast<double>((FPosition - middle) / range * 5);
+}
+
+// The pointer's angle clockwise from straight up, between -π and π (the
+// centre itself gives -π), spread over the 5 radians of the range. The
+// centre is the control's, not the painted knob's.
+int TqxKnob::ValueAt(int X, int Y) const {
+    const int cx = Width() / 2;
+    const int cy = Height() / 2;
+    const Extended dx = static_cast<Extended>(X) - cx;
+    const Extended dy = static_cast<Extended>(Y) - cy;
+    double r = static_cast<double>(Round(std::sqrt(dx * dx + dy * dy)));
+    if (r == 0) r = 0.0001;
+    constexpr Extended pi = std::numbers::pi_v<Extended>;
+    Extended turn = 0;
+    if (Y < cy)
+        turn = ArcSin(dx / r);
+    else {
+        const Extended t = ArcSin(-dx / r);
+        turn = X > cx ? pi + t : t - pi;
+    }
+    const double phi = static_cast<double>(turn);
+    const Extended range = static_cast<Extended>(FMax) - FMin;
+    return RoundToInt(range * phi / 5 + (static_cast<Extended>(FMin) + FMax) / 2);
+}
+
+void TqxKnob::TurnTo(int X, int Y) {
+    SetPosition(ValueAt(X, Y));
+    Refresh();
+}
+
+// ---- painting ---------------------------------------------------------------------------
+
+// Rendered whole into a bitmap that lives for this paint only, then copied
+// in one go, so the knob is never seen half drawn.
+void TqxKnob::Paint() {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) {
+        if (Width() > Height())
+            SetHeight(Width());
+        else
+            SetWidth(Height());
+    }
+    TBitmap bitmap;
+    bitmap.SetSize(Width(), Height());
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush()->SetColor(clBtnFace);
+    canvas->FillRect(Rect(0, 0, Width(), Height()));
+    DrawBody(canvas);
+    if (FPosition >= 0) DrawMark(canvas);
+    Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
+    Canvas()->Draw(0, 0, &bitmap);
+}
+
+// A light ring, the shadow over all of it but its upper left, and the body.
+void TqxKnob::DrawBody(TCanvas* Canvas) const {
+    const int w4 = Width() - 4;
+    const int h4 = Height() - 4;
+    Canvas->Brush()->SetColor(Enabled() ? FActiveColor : FInactiveColor);
+    Canvas->Pen()->SetWidth(2);
+    Canvas->Pen()->SetColor(cl3DLight);
+    Canvas->Ellipse(1, 1, w4 - 1, h4 - 1);
+    Canvas->Pen()->SetColor(clBtnShadow);
+    if (FShadow) Canvas->Ellipse(3, 3, w4 + 2, h4 + 2);
+    Canvas->Pen()->SetColor(clBtnFace);
+    Canvas->Pen()->SetWidth(1);
+    Canvas->RoundRect(2, 2, w4, h4, w4, h4);
+}
+
+// From about five sixths of the radius: a line out to the rim, or a dot.
+void TqxKnob::DrawMark(TCanvas* Canvas) const {
+    const int w4 = Width() - 4;
+    const int h4 = Height() - 4;
+    const int cx = w4 / 2;
+    const int cy = h4 / 2;
+    const double theta = Angle();
+    const double s = std::sin(theta);
+    const double c = std::cos(theta);
+    const int x1 = RoundToInt(static_cast<Extended>(cx - w4 / 6) * s + cx);
+    const int y1 = RoundToInt(cy - static_cast<Extended>(cy - h4 / 6) * c);
+    const TColor colour = Enabled() ? FTickActiveColor : FTickInactiveColor;
+    Canvas->MoveTo(x1, y1);
+    if (FMarkStyle == msLine) {
+        Canvas->Pen()->SetColor(colour);
+        Canvas->Pen()->SetWidth(FTickWidth);
+        Canvas->LineTo(RoundToInt(cx + static_cast<Extended>(cx - w4 / 32) * s), RoundToInt(cy - static_cast<Extended>(cy - h4 / 32) * c));
+        return;
+    }
+    const int h = FTickLength / 2;
+    Canvas->Pen()->SetWidth(1);
+    Canvas->Pen()->SetColor(colour);
+    Canvas->Brush()->SetColor(colour);
+    Canvas->Ellipse(x1 - h, y1 - h, x1 + h, y1 + h);
+}
+
+// ---- input ------------------------------------------------------------------------------
+
+void TqxKnob::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    if (!FAllowUserDrag) return;
+    FDragging = true;
+    TurnTo(X, Y);
+    Refresh();
+}
+
+void TqxKnob::MouseMove(TShiftState Shift, int X, int Y) {
+    TGraphicControl::MouseMove(Shift, X, Y);
+    if (FDragging) TurnTo(X, Y);
+}
+
+void TqxKnob::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    FDragging = false;
+}
+
+bool TqxKnob::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    if (TGraphicControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+    if (!FAllowUserDrag) return false;
+    const int step = Shift.Contains(TShiftStateItem::ssShift) ? 10 : 1;
+    SetPosition(ToInt(FPosition + std::int64_t{WheelDelta} / WHEEL_DELTA * step));
+    return true;
+}
+
+void Register() {
+    streaming::TRegistrar<TqxKnob>("TqxKnob", "TGraphicControl")
+        .Creatable()
+        .Boolean("AllowUserDrag", &TqxKnob::AllowUserDrag, &TqxKnob::SetAllowUserDrag)
+        .Color("ActiveColor", &TqxKnob::ActiveColor, &TqxKnob::SetActiveColor)
+        .Color("InactiveColor", &TqxKnob::InactiveColor, &TqxKnob::SetInactiveColor)
+        .Boolean("Shadow", &TqxKnob::Shadow, &TqxKnob::SetShadow)
+        .Integer("TickLength", &TqxKnob::TickLength, &TqxKnob::SetTickLength)
+        .Integer("TickWidth", &TqxKnob::TickWidth, &TqxKnob::SetTickWidth)
+        .Color("TickActiveColor", &TqxKnob::TickActiveColor, &TqxKnob::SetTickActiveColor)
+        .Color("TickInactiveColor", &TqxKnob::TickInactiveColor, &TqxKnob::SetTickInactiveColor)
+        .Integer("Position", &TqxKnob::Position, &TqxKnob::SetPosition)
+        .Enum("MarkStyle", &TqxKnob::MarkStyle, &TqxKnob::SetMarkStyle, {"msLine", "msCircle"})
+        .Integer("Max", &TqxKnob::Max, &TqxKnob::SetMax)
+        .Integer("Min", &TqxKnob::Min, &TqxKnob::SetMin)
+        .Event("OnChange", &TqxKnob::OnChange);
+}
+
+}  // namespace qxKnob
