@@ -32,6 +32,7 @@ void TfmMain::PublishHandlers() {
     PublishMethod("qxSwitchLed5Change", &TfmMain::qxSwitchLed5Change);
     PublishMethod("qxSwitch0Change", &TfmMain::qxSwitch0Change);
     PublishMethod("cbDGraphRandomClick", &TfmMain::cbDGraphRandomClick);
+    PublishMethod("qxSliderRightChange", &TfmMain::qxSliderRightChange);
     PublishMethod("qxSliderGlowChange", &TfmMain::qxSliderGlowChange);
     PublishMethod("cbDisplayRandomClick", &TfmMain::cbDisplayRandomClick);
     PublishMethod("cbDisplayLeadZeroClick", &TfmMain::cbDisplayLeadZeroClick);
@@ -44,6 +45,8 @@ void TfmMain::PublishHandlers() {
 void TfmMain::FormCreate(TObject*) {
     InitDGraph();
     InitDisplay();
+    InitSliders();
+    InitKnobs();
     InitVumeter();
     PageControl1->SetActivePage(tsDGraph);
 }
@@ -148,6 +151,21 @@ void TfmMain::qxSwitch0Change(TObject*) {
 // The switches drive the graph only while the generator does not.
 void TfmMain::cbDGraphRandomClick(TObject*) {
     for (TqxSwitch* input : DGraphSwitches()) input->SetEnabled(!cbDGraphRandom->Checked());
+}
+
+// ---- Potentiometers page --------------------------------------------------------------------
+
+void TfmMain::InitSliders() {
+    qxSliderRightChange(nullptr);
+}
+
+// The knobs keep the values the resource gave them.
+void TfmMain::InitKnobs() {}
+
+// No mode: the two faders always drive the meter's channels.
+void TfmMain::qxSliderRightChange(TObject*) {
+    qxVuMeterSliders->SetLeftValue(qxSliderLeft->Position());
+    qxVuMeterSliders->SetRightValue(qxSliderRight->Position());
 }
 
 // ---- Display page ---------------------------------------------------------------------------

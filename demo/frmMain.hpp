@@ -9,6 +9,7 @@
 #include "indicators/qxSevenSegDisplay.hpp"
 #include "indicators/qxgwLed.hpp"
 #include "inputs/qxCommutator.hpp"
+#include "inputs/qxKnob.hpp"
 #include "inputs/qxSlider.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
@@ -73,8 +74,11 @@ public:
     TPublished<TqxSwitch> qxSwitch6{this, "qxSwitch6"};
     TPublished<TqxSwitch> qxSwitch7{this, "qxSwitch7"};
     TPublished<TCheckBox> cbDGraphRandom{this, "cbDGraphRandom"};
-    // Potentiometers page.
+    // Potentiometers page (its knobs and twelve free faders drive nothing and
+    // are reached through the component list).
     TPublished<TqxVuMeter> qxVuMeterSliders{this, "qxVuMeterSliders"};
+    TPublished<TqxSlider> qxSliderLeft{this, "qxSliderLeft"};
+    TPublished<TqxSlider> qxSliderRight{this, "qxSliderRight"};
     // Display page (its 32 LEDs are reached through the component list).
     TPublished<TqxSevenSegDisplay> qxSevenSegDisplay1{this, "qxSevenSegDisplay1"};
     TPublished<TqxSevenSegDisplay> qxSevenSegDisplay2{this, "qxSevenSegDisplay2"};
@@ -108,6 +112,7 @@ public:
     void qxSwitchLed5Change(TObject* Sender);
     void qxSwitch0Change(TObject* Sender);
     void cbDGraphRandomClick(TObject* Sender);
+    void qxSliderRightChange(TObject* Sender);
     void qxSliderGlowChange(TObject* Sender);
     void cbDisplayRandomClick(TObject* Sender);
     void cbDisplayLeadZeroClick(TObject* Sender);
@@ -130,6 +135,8 @@ private:
     // Calls Action for every simple LED of the form, in component order.
     template <class F>
     void ForEachLed(F Action);
+    void InitSliders();
+    void InitKnobs();
     void InitVumeter();
     void RandomVumeter();
     // Calls OnVuMeter or OnGauge for every VU meter and gauge of the whole
