@@ -151,7 +151,9 @@ void TqxKnob::DrawMark(TCanvas* Canvas) const {
     if (FMarkStyle == msLine) {
         Canvas->Pen()->SetColor(colour);
         Canvas->Pen()->SetWidth(FTickWidth);
-        Canvas->LineTo(RoundToInt(cx + static_cast<Extended>(cx - w4 / 32) * s), RoundToInt(cy - static_cast<Extended>(cy - h4 / 32) * c));
+        const int x2 = RoundToInt(cx + static_cast<Extended>(cx - w4 / 32) * s);
+        const int y2 = RoundToInt(cy - static_cast<Extended>(cy - h4 / 32) * c);
+        Canvas->LineTo(x2, y2);
         return;
     }
     const int h = FTickLength / 2;
