@@ -1,5 +1,6 @@
 #include "package/qxGlowpanelReg.hpp"
 
+#include "graphs/qxAGraph.hpp"
 #include "graphs/qxDGraph.hpp"
 #include "indicators/qxLed.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
@@ -31,6 +32,7 @@ void RegisterGlowpanelClasses() {
         qxSlider::Register();
         qxDGraph::Register();
         qxKnob::Register();
+        qxAGraph::Register();
         return true;
     }();
     (void)registered;

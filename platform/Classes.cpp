@@ -24,6 +24,7 @@ void TStringList::CheckIndex(int Index, int Limit) const {
 }
 
 void TStringList::Changed() {
+    ++FRevision;
     if (OnChange) OnChange(this);
 }
 
@@ -77,8 +78,11 @@ int TStringList::IndexOf(const String& S) const {
 }
 
 String TStringList::Text() const {
+    std::size_t size = 0;
+    for (const auto& item : FItems) size += item.size() + 2;
     String text;
-    for (const auto& item : FItems) text += item + "\r\n";
+    text.reserve(size);
+    for (const auto& item : FItems) text.append(item).append("\r\n");
     return text;
 }
 

@@ -132,11 +132,15 @@ public:
     void SetText(const String& Value);
 
     TNotifyEvent OnChange;
+    // Grows with every change of the items, whoever makes it: a reader that
+    // keeps what it derived from the items knows when to derive it again.
+    std::uint64_t Revision() const { return FRevision; }
 
 private:
     void CheckIndex(int Index, int Limit) const;
     void Changed();
     std::vector<String> FItems;
+    std::uint64_t FRevision = 0;
 };
 
 // ---- components ------------------------------------------------------------------

@@ -54,3 +54,9 @@ String FloatToFixed(double Value, int Decimals);
 // no new file behind. A symbolic link is followed, so the link stays.
 // Failures raise EInOutError naming FileName and the reason.
 void WriteFileAtomically(const String& FileName, std::string_view Bytes);
+
+// The whole content of a regular file, read under a shared lock: cooperating
+// writers, which lock the file for themselves, cannot change it meanwhile,
+// and a file locked that way is refused rather than waited for. Raises
+// EInOutError naming the file and the reason.
+String ReadFileShared(const String& FileName);

@@ -330,6 +330,12 @@ public:
     TRegistrar& Method(const String& Name, R (C::*Function)(A...) const) {
         return AddMethod<R, A...>(Name, Function);
     }
+    // A function that serves scripts on the class's behalf, for a method
+    // whose own arguments scripts cannot write (an array to fill, say).
+    template <class R, class... A>
+    TRegistrar& Method(const String& Name, R (*Function)(C*, A...)) {
+        return AddMethod<R, A...>(Name, Function);
+    }
 
     // An event field: std::function<void(TObject* Sender, ...)>.
     template <class F>
@@ -357,7 +363,7 @@ private:
             auto arguments = detail::ArgumentsOf<A...>(values, std::index_sequence_for<A...>{});
             C* object = detail::As<C>(o);
             return [Function, object, arguments]() -> std::optional<TValue> {
-                auto call = [&](const auto&... a) -> decltype(auto) { return (object->*Function)(a...); };
+                auto call = [&](const auto&... a) -> decltype(auto) { return std::invoke(Function, object, a...); };
                 if constexpr (std::is_void_v<R>) {
                     std::apply(call, arguments);
                     return std::nullopt;

@@ -36,9 +36,11 @@ TEST(TStringList, EditsInPlaceAndReportsEachChange) {
     EXPECT_EQ(list.IndexOf("d"), 2);
     EXPECT_EQ(list.IndexOf("D"), -1);
     EXPECT_EQ(changes, 7);
+    list.OnChange = nullptr;  // the revision counts changes all the same
+    EXPECT_EQ(list.Revision(), 7u);
     list.Clear();
     list.Clear();  // already empty: no change
-    EXPECT_EQ(changes, 8);
+    EXPECT_EQ(list.Revision(), 8u);
 }
 
 TEST(TStringList, IndexErrorsNameTheIndex) {

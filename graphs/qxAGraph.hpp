@@ -1,0 +1,272 @@
+#pragma once
+// The analog graph: a recorder of up to eight traces drawn as polylines
+// over a grid with scales, limit lines and range markers. A sample is one
+// line of text with one number per trace, separated by ";"; the samples are
+// kept as text, oldest first, in LstValues, saved to and loaded from text
+// files, and read as numbers only to draw them or to answer GetValues.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Controls.hpp"
+
+namespace qxAGraph {
+
+enum TGridType { gtNone, gtVertical, gtHorizontal, gtBoth };
+enum TBorderType { btNone, btRaised, btLowered, btSingle };
+enum TGridSubDivType { sdNone, sdVertical, sdHorizontal, sdBoth };
+enum TValuePosition { vpPixels, vpFullWidth };
+enum TTracesType { Trace1, Trace2, Trace3, Trace4, Trace5, Trace6, Trace7, Trace8 };
+using TTraces = TSet<TTracesType>;
+enum TTextType {
+    stUseHMinMax,
+    stUseVMinMax,
+    stLeft,
+    stRight,
+    stBottom,
+    stTop,
+    stHorzOnlyExtremity,
+    stVertOnlyExtremity
+};
+using TScaleText = TSet<TTextType>;
+
+constexpr int TraceCount = 8;
+
+// The fields of a sample as numbers: Fields of them (at most eight are
+// read), the rest of Values 0.
+struct TSampleFields {
+    int Fields = 0;
+    std::array<double, TraceCount> Values{};
+};
+
+// Splits a sample at ";" and reads its first eight fields. A field is
+// leading spaces and the longest decimal number at its start ("12abc" and
+// "12,5" read 12); a field without one (empty, "abc", "nan") reads 0, and a
+// number beyond a double's range the largest double of its sign.
+TSampleFields ReadSample(std::string_view Sample);
+
+class TqxAGraph : public TGraphicControl {
+public:
+    explicit TqxAGraph(TComponent* AOwner);
+    ~TqxAGraph() override;
+    String ClassName() const override { return "TqxAGraph"; }
+
+    TGridType GridType() const { return FGridType; }
+    void SetGridType(TGridType Value);
+    TGridSubDivType GridSubDiv() const { return FGridSubDiv; }
+    void SetGridSubDiv(TGridSubDivType Value);
+    std::uint16_t GridSubDivLen() const { return FGridSubDivLen; }
+    void SetGridSubDivLen(std::uint16_t Value);
+    TValuePosition ValuePosition() const { return FValuePosition; }
+    void SetValuePosition(TValuePosition Value);
+    TColor BGColor() const { return FBGColor; }
+    void SetBGColor(TColor Value);
+    bool CTL3D() const { return FCTL3D; }
+    void SetCTL3D(bool Value);
+    bool ShowOver() const { return FShowOver; }
+    void SetShowOver(bool Value);
+    TBorderType Border() const { return FBorder; }
+    void SetBorder(TBorderType Value);
+    TColor GraphColor() const { return FGraphColor; }
+    void SetGraphColor(TColor Value);
+    TPenStyle GridStyle() const { return FGridStyle; }
+    void SetGridStyle(TPenStyle Value);
+    TColor GridColor() const { return FGridColor; }
+    void SetGridColor(TColor Value);
+    // Trace1Color ... Trace8Color: Trace is 1 to 8 (ERangeError otherwise).
+    TColor TraceColor(int Trace) const;
+    void SetTraceColor(int Trace, TColor Value);
+
+    int LeftMargin() const { return FLeftMargin; }
+    void SetLeftMargin(int Value);
+    int RightMargin() const { return FRightMargin; }
+    void SetRightMargin(int Value);
+    int TopMargin() const { return FTopMargin; }
+    void SetTopMargin(int Value);
+    int BottomMargin() const { return FBottomMargin; }
+    void SetBottomMargin(int Value);
+
+    // The horizontal scale only labels the axis: where a sample is drawn
+    // depends on its index alone.
+    float HorzMinVal() const { return FHorzMinVal; }
+    void SetHorzMinVal(float Value);
+    float HorzMaxVal() const { return FHorzMaxVal; }
+    void SetHorzMaxVal(float Value);
+    const String& HorzMinText() const { return FHorzMinText; }
+    void SetHorzMinText(const String& Value);
+    const String& HorzMaxText() const { return FHorzMaxText; }
+    void SetHorzMaxText(const String& Value);
+    const String& HorzUnit() const { return FHorzUnit; }
+    void SetHorzUnit(const String& Value);
+    int HorzDiv() const { return FHorzDiv; }
+    void SetHorzDiv(int Value);
+    int HorzDecNum() const { return FHorzDecNum; }
+    void SetHorzDecNum(int Value);
+
+    bool ShowVertLimit() const { return FShowVertLimit; }
+    void SetShowVertLimit(bool Value);
+    TColor VertLimitColor() const { return FVertLimitColor; }
+    void SetVertLimitColor(TColor Value);
+    float VertMinLimit() const { return FVertMinLimit; }
+    void SetVertMinLimit(float Value);
+    float VertMaxLimit() const { return FVertMaxLimit; }
+    void SetVertMaxLimit(float Value);
+    float VertMinVal() const { return FVertMinVal; }
+    void SetVertMinVal(float Value);
+    float VertMaxVal() const { return FVertMaxVal; }
+    void SetVertMaxVal(float Value);
+    const String& VertMinText() const { return FVertMinText; }
+    void SetVertMinText(const String& Value);
+    const String& VertMaxText() const { return FVertMaxText; }
+    void SetVertMaxText(const String& Value);
+    const String& VertUnit() const { return FVertUnit; }
+    void SetVertUnit(const String& Value);
+    int VertDecNum() const { return FVertDecNum; }
+    void SetVertDecNum(int Value);
+    int VertDiv() const { return FVertDiv; }
+    void SetVertDiv(int Value);
+
+    TScaleText ScaleText() const { return FScaleText; }
+    void SetScaleText(TScaleText Value);
+    TTraces Traces() const { return FTraces; }
+    void SetTraces(TTraces Value);
+    TColor TextColor() const { return FTextColor; }
+    void SetTextColor(TColor Value);
+    int TextSize() const { return FTextSize; }
+    void SetTextSize(int Value);
+
+    bool RangeUse() const { return FRangeUse; }
+    void SetRangeUse(bool Value);
+    // With vpPixels, AddValues moves the range to the newest samples that
+    // fill the graph area.
+    bool RangeAutoMove() const { return FRangeAutoMove; }
+    void SetRangeAutoMove(bool Value);
+    bool RangeMarker() const { return FRangeMarker; }
+    void SetRangeMarker(bool Value);
+    // A start at or after the stop becomes 0; a stop at or before the start
+    // becomes 100 (so a range moved past its stop needs RangeStop first).
+    // Both hide the position marker. Neither looks at the samples held.
+    int RangeStart() const { return FRangeStart; }
+    void SetRangeStart(int Value);
+    int RangeStop() const { return FRangeStop; }
+    void SetRangeStop(int Value);
+    TColor MarkerColor() const { return FMarkerColor; }
+    void SetMarkerColor(TColor Value);
+    // The most samples kept (0 or less: no limit); a new limit drops the
+    // oldest samples at once and repaints.
+    int MaxItems() const { return FMaxItems; }
+    void SetMaxItems(int Value);
+
+    // The samples, oldest first. Application code may change them directly;
+    // the graph shows such changes at its next Paint.
+    TStringList* LstValues() const { return FLstValues.get(); }
+
+    // Appends a sample (stored as given), drops the oldest beyond MaxItems,
+    // moves the range with RangeAutoMove, and repaints when Repaint is set.
+    // Returns the number of samples held.
+    int AddValues(const String& Text, bool Repaint);
+    // Deletes sample Index (0 the oldest) and repaints when Repaint is set;
+    // an Index past the last sample changes nothing. Returns the number of
+    // samples held. A negative Index raises EListError.
+    int DeleteValues(int Index, bool Repaint);
+    // Empties the list and repaints; the range and the marker stay.
+    void Clear();
+    // The eight values of the sample under control column X (whatever
+    // RangeUse and ValuePosition are, X = LeftMargin shows RangeStart; Y
+    // plays no part): its first eight fields, 0 where it has fewer. True
+    // when X falls on a sample; otherwise the values are eight zeros.
+    bool GetValues(int X, int Y, std::array<double, TraceCount>& Values) const;
+
+    // Replaces the samples with the lines of a text file (ended by CR LF,
+    // CR or LF; a NUL byte ends the text). The list changes only once the
+    // whole file was read; on failure it stays and "Can't load data from
+    // file !" is shown. MaxItems is applied by the next AddValues. Repaints.
+    // Returns whether the file was loaded.
+    bool LoadDataFromFile(const String& FileName);
+    // Writes the samples, each followed by CR LF. The file is replaced only
+    // once every byte is written; on failure it stays as it was and "Can't
+    // save data to file !" is shown. With no samples "No data to save !" is
+    // shown and nothing written or repainted. Returns whether it was saved.
+    bool SaveDataToFile(const String& FileName);
+
+    // The graph area in control coordinates.
+    int GraphLeft() const;
+    int GraphTop() const;
+    int GraphRight() const;
+    int GraphBottom() const;
+    int GraphWidth() const;
+    int GraphHeight() const;
+
+    // The column of the position marker shown, and the last column
+    // DrawPositionMarker accepted; -1 for none.
+    int MarkerPos() const { return FMarkerPos; }
+    int NewMarkerPos() const { return FNewMarkerPos; }
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Paint() override;
+
+private:
+    void ResetMarker();
+    // Drops the oldest samples beyond MaxItems.
+    void Trim();
+    void ShowFailure(const char* Message);
+
+    std::unique_ptr<TBitmap> FBitmap;
+    int FMarkerPos = -1;
+    int FNewMarkerPos = -1;
+    std::unique_ptr<TStringList> FLstValues;
+
+    TGridType FGridType = gtBoth;
+    TGridSubDivType FGridSubDiv = sdNone;
+    std::uint16_t FGridSubDivLen = 3;
+    TValuePosition FValuePosition = vpPixels;
+    TColor FBGColor = clSilver;
+    bool FCTL3D = true;
+    bool FShowOver = true;
+    TBorderType FBorder = btRaised;
+    TColor FGraphColor = clBlack;
+    TPenStyle FGridStyle = TPenStyle::psDot;
+    TColor FGridColor = clGreen;
+    std::array<TColor, TraceCount> FTraceColor{clLime, clRed, clAqua, clYellow, clFuchsia, clBlue, clGreen, clSilver};
+    int FLeftMargin = 45;
+    int FRightMargin = 4;
+    int FTopMargin = 4;
+    int FBottomMargin = 20;
+    float FHorzMinVal = 0;
+    float FHorzMaxVal = 100;
+    String FHorzMinText = "HMin";
+    String FHorzMaxText = "HMax";
+    String FHorzUnit;
+    int FHorzDiv = 10;
+    int FHorzDecNum = 0;
+    bool FShowVertLimit = false;
+    TColor FVertLimitColor = clRed;
+    float FVertMinLimit = 30;
+    float FVertMaxLimit = 80;
+    float FVertMinVal = 0;
+    float FVertMaxVal = 100;
+    String FVertMinText = "VMin";
+    String FVertMaxText = "VMax";
+    String FVertUnit;
+    int FVertDecNum = 1;
+    int FVertDiv = 10;
+    TScaleText FScaleText{stUseVMinMax, stLeft, stBottom};
+    TTraces FTraces{Trace1, Trace2, Trace3, Trace4};
+    TColor FTextColor = clBlue;
+    int FTextSize = 8;
+    bool FRangeUse = false;
+    bool FRangeAutoMove = false;
+    bool FRangeMarker = false;
+    int FRangeStart = 0;
+    int FRangeStop = 100;
+    TColor FMarkerColor = clRed;
+    int FMaxItems = 0;
+};
+
+void Register();
+
+}  // namespace qxAGraph
+
+using qxAGraph::TqxAGraph;

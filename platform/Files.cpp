@@ -1,0 +1,46 @@
+// Whole-file reading for the controls that keep data in files.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/SysUtils.hpp"
+
+namespace {
+
+constexpr std::size_t BufferSize = 1 << 16;
+
+String Reason(int Error) {
+    return std::strerror(Error);
+}
+
+}  // namespace
+
+String ReadFileShared(const String& FileName) {
+    const auto fail = [&](int Error) {
+        throw EInOutError("Cannot read file '" + FileName + "': " + Reason(Error));
+    };
+    const int handle = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) fail(errno);
+    struct TCloser {
+        int Handle;
+        ~TCloser() { ::close(Handle); }
+    } closer{handle};
+    struct stat status {};
+    if (::fstat(handle, &status) != 0) fail(errno);
+    if (!S_ISREG(status.st_mode)) fail(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (::flock(handle, LOCK_SH | LOCK_NB) != 0) fail(errno);
+    String text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[BufferSize];
+    for (;;) {
+        const ssize_t got = ::read(handle, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(errno);
+        if (got == 0) return text;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+}
