@@ -1,7 +1,9 @@
-// The analog graph's sample store: AddValues at the demo's limit of 64
-// samples and with 100,000 held, and the data file of 1,000,000 samples
-// saved and loaded. Peak memory is the process's (run one benchmark at a
-// time with --benchmark_filter to read it for that one).
+// The analog graph: AddValues at the demo's limit of 64 samples and with
+// 100,000 held, the data file of 1,000,000 samples saved and loaded, and
+// one paint of the demo's graph and of graphs holding 100,000 and
+// 1,000,000 samples spread over the full width. Peak memory is the
+// process's (run one benchmark at a time with --benchmark_filter to read it
+// for that one).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 
 #include "graphs/qxAGraph.hpp"
+#include "platform/Forms.hpp"
 
 namespace {
 
@@ -53,6 +56,52 @@ void LoadDataOfAMillionSamples(benchmark::State& State) {
     std::filesystem::remove(DataFile);
 }
 BENCHMARK(LoadDataOfAMillionSamples)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The demo's graph (425 x 169, four traces over the full width) on a shown form.
+struct TDemoGraph {
+    explicit TDemoGraph(int Count) {
+        form.SetBounds(0, 0, 480, 200);
+        form.Show();
+        graph->SetParent(&form);
+        graph->SetBounds(48, 8, 425, 169);
+        graph->SetLeftMargin(35);
+        graph->SetVertDiv(5);
+        graph->SetValuePosition(qxAGraph::vpFullWidth);
+        for (int i = 0; i < Count; ++i)
+            graph->AddValues(std::to_string(22 + i % 16) + ";" + std::to_string(42 + i * 7 % 16) + ";" +
+                                 std::to_string(62 + i * 5 % 16) + ";" + std::to_string(82 + i * 3 % 16) + ";",
+                             false);
+        graph->Paint();  // reads the samples once
+    }
+    TForm form{nullptr};
+    TqxAGraph* graph = new TqxAGraph(&form);
+};
+
+void PaintFullWidth(benchmark::State& State) {
+    TDemoGraph demo(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        demo.graph->Paint();
+        benchmark::ClobberMemory();
+    }
+    State.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(PaintFullWidth)->Arg(64)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// A tick of the demo's page: one sample in, one out, and a repaint.
+void AddValuesAndPaintAtTheDemosLimit(benchmark::State& State) {
+    TDemoGraph demo(64);
+    demo.graph->SetMaxItems(64);
+    for (auto _ : State) benchmark::DoNotOptimize(demo.graph->AddValues("25;49;70;91;", true));
+}
+BENCHMARK(AddValuesAndPaintAtTheDemosLimit)->Unit(benchmark::kMicrosecond);
+
+// A recorder keeping 100,000 samples, repainted at every new one.
+void AddValuesAndPaintOfALongRecording(benchmark::State& State) {
+    TDemoGraph demo(100000);
+    demo.graph->SetMaxItems(100000);
+    for (auto _ : State) benchmark::DoNotOptimize(demo.graph->AddValues("25;49;70;91;", true));
+}
+BENCHMARK(AddValuesAndPaintOfALongRecording)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

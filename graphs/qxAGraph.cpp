@@ -1,10 +1,14 @@
 #include "graphs/qxAGraph.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "base/qxBase.hpp"
+#include "platform/Clipbrd.hpp"
 #include "platform/Dialogs.hpp"
+#include "platform/Math.hpp"
 #include "platform/SysUtils.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -33,8 +37,58 @@ TSampleFields ReadSample(std::string_view Sample) {
     return sample;
 }
 
+// ---- parsed samples -----------------------------------------------------------------
+
+void TParsedSamples::Sync(const TStringList& List) {
+    if (IsCurrent(List)) return;
+    FFront = 0;
+    FFields.clear();
+    for (auto& values : FValues) values.clear();
+    FWidth = 0;
+    for (int i = 0; i < List.Count(); ++i) Push(List.Strings(i));
+    FRevision = List.Revision();
+}
+
+void TParsedSamples::Appended(const TStringList& List, std::string_view Sample, int Dropped) {
+    Push(Sample);
+    DropFront(static_cast<std::size_t>(Dropped));
+    FRevision = List.Revision();
+}
+
+const double* TParsedSamples::Values(int Trace) const {
+    return Trace <= FWidth ? FValues[static_cast<std::size_t>(Trace - 1)].data() + FFront : nullptr;
+}
+
+void TParsedSamples::Push(std::string_view Sample) {
+    const TSampleFields sample = ReadSample(Sample);
+    // A wider sample than any before gives the earlier ones zeros for the new fields.
+    for (; FWidth < sample.Fields; ++FWidth) FValues[static_cast<std::size_t>(FWidth)].assign(FFields.size(), 0.0);
+    for (int t = 0; t < FWidth; ++t)
+        FValues[static_cast<std::size_t>(t)].push_back(sample.Values[static_cast<std::size_t>(t)]);
+    FFields.push_back(static_cast<std::uint8_t>(sample.Fields));
+}
+
+// Samples leave at the front one or a few at a time; they are removed from
+// the vectors once they make up half of them.
+void TParsedSamples::DropFront(std::size_t Dropped) {
+    FFront += Dropped;
+    if (FFront < 4096 || FFront < FFields.size() / 2) return;
+    const auto front = static_cast<std::ptrdiff_t>(FFront);
+    FFields.erase(FFields.begin(), FFields.begin() + front);
+    for (int t = 0; t < FWidth; ++t) {
+        auto& values = FValues[static_cast<std::size_t>(t)];
+        values.erase(values.begin(), values.begin() + front);
+    }
+    FFront = 0;
+}
+
+// ---- the control ---------------------------------------------------------------------
+
 TqxAGraph::TqxAGraph(TComponent* AOwner)
-    : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()), FLstValues(std::make_unique<TStringList>()) {
+    : TGraphicControl(AOwner),
+      FBitmap(std::make_unique<TBitmap>()),
+      FLstValues(std::make_unique<TStringList>()),
+      FSamples(std::make_unique<TParsedSamples>()) {
     SetHeight(305);
     SetWidth(433);
 }
@@ -129,14 +183,18 @@ void TqxAGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 // ---- samples ------------------------------------------------------------------------
 
-void TqxAGraph::Trim() {
+int TqxAGraph::Trim() {
     const int excess = FLstValues->Count() - FMaxItems;
-    if (FMaxItems > 0 && excess > 0) FLstValues->DeleteRange(0, excess);
+    if (FMaxItems <= 0 || excess <= 0) return 0;
+    FLstValues->DeleteRange(0, excess);
+    return excess;
 }
 
 int TqxAGraph::AddValues(const String& Text, bool Repaint) {
+    const bool parsed = FSamples->IsCurrent(*FLstValues);
     FLstValues->Add(Text);
-    Trim();
+    const int dropped = Trim();
+    if (parsed) FSamples->Appended(*FLstValues, Text, dropped);
     const int held = FLstValues->Count();
     // The newest GraphWidth + 1 samples fill the area from edge to edge.
     const std::int64_t width = GraphWidth();
@@ -213,15 +271,483 @@ int TqxAGraph::GraphBottom() const { return ToInt(std::int64_t{Height()} - FBott
 int TqxAGraph::GraphWidth() const { return ToInt(std::int64_t{Width()} - FLeftMargin - FRightMargin); }
 int TqxAGraph::GraphHeight() const { return ToInt(std::int64_t{Height()} - FBottomMargin - FTopMargin); }
 
-// ---- painting -------------------------------------------------------------------------
+// ---- drawing ---------------------------------------------------------------------------
+
+namespace {
+
+__extension__ using TWide = __int128;
+
+// How far outside the picture a scale text may be anchored and still be
+// drawn (a text is never that long).
+constexpr std::int64_t TextReach = 4096;
+
+// Steps I = First .. Last of Count divisions of Extent pixels sit at
+// offsets trunc(I * Extent / Count) (signed like Extent). Visits, in order,
+// the steps whose offset lies in [Low, High]; where more divisions than
+// pixels put several steps on one offset, only the last of them. So the
+// work never exceeds the pixels of the window, whatever Count is.
+template <class F>
+void ForEachStep(std::int64_t First, std::int64_t Last, std::int64_t Count, std::int64_t Extent, std::int64_t Low,
+                 std::int64_t High, F&& Visit) {
+    if (Count <= 0 || First > Last) return;
+    // Work with the magnitude: m(I) = floor(I * e / Count) >= 0, growing with I.
+    const std::int64_t e = Extent < 0 ? -Extent : Extent;
+    const std::int64_t low = Extent < 0 ? -High : Low;
+    const std::int64_t high = Extent < 0 ? -Low : High;
+    if (high < 0 || low > high) return;
+    if (e == 0) {
+        if (low <= 0) Visit(Last);
+        return;
+    }
+    const auto offset = [&](std::int64_t I) { return static_cast<std::int64_t>(TWide{I} * e / Count); };
+    // The last step whose offset is at most C.
+    const auto lastAt = [&](std::int64_t C) {
+        return static_cast<std::int64_t>(std::min<TWide>(Last, ((TWide{C} + 1) * Count - 1) / e));
+    };
+    const std::int64_t from = low <= 0 ? First : std::max<std::int64_t>(First, lastAt(low - 1) + 1);
+    const std::int64_t to = lastAt(high);
+    if (from > to) return;
+    if (Count <= e) {
+        for (std::int64_t i = from; i <= to; ++i) Visit(i);
+        return;
+    }
+    for (std::int64_t c = offset(from); c <= offset(to); ++c) Visit(lastAt(c));
+}
+
+// One drawing of the graph into its bitmap, in colour or in black and white.
+class TRenderer {
+public:
+    TRenderer(const TqxAGraph& Graph, TCanvas* Canvas, const TParsedSamples& Samples, bool Colour)
+        : G(Graph),
+          C(Canvas),
+          Samples(Samples),
+          Colour(Colour),
+          W(Graph.Width()),
+          H(Graph.Height()),
+          L(Graph.LeftMargin()),
+          R(Graph.RightMargin()),
+          T(Graph.TopMargin()),
+          B(Graph.BottomMargin()),
+          GW(W - L - R),
+          GH(H - B - T) {}
+
+    void Render() {
+        DrawFrame();
+        DrawArea();
+        DrawGrid();
+        DrawScales();
+        DrawLimits();
+        if (G.ComponentState().Contains(TComponentStateItem::csDesigning)) DrawPreview();
+        DrawTraces();
+    }
+
+private:
+    using TInt = std::int64_t;
+
+    void Pen(TColor Color) { C->Pen()->SetColor(Color); }
+    void MoveTo(TInt X, TInt Y) { C->MoveTo(ToInt(X), ToInt(Y)); }
+    void LineTo(TInt X, TInt Y) { C->LineTo(ToInt(X), ToInt(Y)); }
+    void Line(TInt X1, TInt Y1, TInt X2, TInt Y2) {
+        MoveTo(X1, Y1);
+        LineTo(X2, Y2);
+    }
+    void Text(TInt X, TInt Y, const String& S) { C->TextOut(ToInt(X), ToInt(Y), S); }
+    TInt TW(const String& S) { return C->TextWidth(S); }
+    TInt TH(const String& S) { return C->TextHeight(S); }
+    TColor Ink(TColor Shown) const { return Colour ? Shown : clBlack; }
+    bool Designing() const { return G.ComponentState().Contains(TComponentStateItem::csDesigning); }
+
+    void DrawFrame() {
+        const TBorderType border = G.Border();
+        if (Colour)
+            Pen(border == btSingle ? clBlack : G.BGColor());
+        else
+            Pen(border == btNone ? clWhite : clBlack);
+        C->Brush()->SetColor(Colour ? G.BGColor() : clWhite);
+        C->Rectangle(0, 0, ToInt(W), ToInt(H));
+        if (Colour) qxBase::DrawBorderEdge(C, qxBase::ToRect(0, 0, W, H), border);
+    }
+
+    void DrawArea() {
+        Pen(Colour ? G.GraphColor() : clBlack);
+        C->Brush()->SetColor(Colour ? G.GraphColor() : clWhite);
+        C->Rectangle(qxBase::ToRect(L, T, W - R, H - B));
+        if (Colour && G.CTL3D()) qxBase::DrawEdge3D(C, qxBase::ToRect(L - 1, T - 1, L + GW + 1, T + GH + 1), clGray, clWhite);
+    }
+
+    void DrawGrid() {
+        C->Pen()->SetStyle(G.GridStyle());
+        Pen(Ink(G.GridColor()));
+        const TGridType grid = G.GridType();
+        const TGridSubDivType sub = G.GridSubDiv();
+        if (grid == gtHorizontal || grid == gtBoth) {
+            const TInt div = G.HorzDiv();
+            ForEachStep(1, div - 1, div, GW, -L, W - 1 - L, [&](TInt a) {
+                const TInt x = L + a * GW / div;
+                Line(x, T, x, H - B);
+            });
+            if (sub == sdHorizontal || sub == sdBoth)
+                ForEachStep(1, 10 * div - 1, 10 * div, GW, -L, W - 1 - L, [&](TInt b) {
+                    const TInt x = L + b * GW / (10 * div);
+                    Line(x, H - B - G.GridSubDivLen(), x, H - B);
+                });
+        }
+        if (grid == gtVertical || grid == gtBoth) {
+            const TInt div = G.VertDiv();
+            ForEachStep(1, div - 1, div, GH, -T, H - 1 - T, [&](TInt a) {
+                const TInt y = T + a * GH / div;
+                Line(L, y, W - R, y);
+            });
+            if (sub == sdVertical || sub == sdBoth)
+                ForEachStep(1, 10 * div - 1, 10 * div, GH, -T, H - 1 - T, [&](TInt b) {
+                    const TInt y = T + b * GH / (10 * div);
+                    Line(L, y, L + G.GridSubDivLen(), y);
+                });
+        }
+        C->Pen()->SetStyle(TPenStyle::psSolid);
+    }
+
+    // Value I of Count divisions from Min to Max, in that order of operations.
+    static double ScaleValue(float Min, float Max, TInt Count, TInt I, bool FromMax) {
+        const Extended step = FDiv(static_cast<Extended>(Max) - Min, static_cast<Extended>(Count)) * I;
+        return static_cast<double>(FromMax ? Max - step : Min + step);
+    }
+
+    void DrawScales() {
+        const TScaleText scale = G.ScaleText();
+        C->Font()->SetName("Arial");
+        C->Font()->SetSize(G.TextSize());
+        C->Font()->SetColor(Ink(G.TextColor()));
+        C->Brush()->SetColor(Colour ? G.BGColor() : clWhite);
+        if (scale.Contains(stLeft) || scale.Contains(stRight)) DrawVerticalScale(scale);
+        if (scale.Contains(stBottom) || scale.Contains(stTop)) DrawHorizontalScale(scale);
+    }
+
+    void VerticalText(const TScaleText& Scale, TInt Y, const String& S) {
+        if (Scale.Contains(stLeft)) Text(L - 4 - TW(S), Y, S);
+        if (Scale.Contains(stRight)) Text(L + GW + 4, Y, S);
+    }
+
+    void DrawVerticalScale(const TScaleText& Scale) {
+        if (!Scale.Contains(stUseVMinMax)) {
+            VerticalText(Scale, T, G.VertMaxText());
+            VerticalText(Scale, T + GH - TH(G.VertMinText()) + 2, G.VertMinText());
+            return;
+        }
+        const TInt div = G.VertDiv();
+        const auto text = [&](TInt I) {
+            return FloatToFixed(ScaleValue(G.VertMinVal(), G.VertMaxVal(), div, I, true), G.VertDecNum()) +
+                   G.VertUnit();
+        };
+        if (div < 0) return;
+        const String top = text(0);
+        VerticalText(Scale, T, top);
+        if (div == 0) return;
+        if (!Scale.Contains(stVertOnlyExtremity))
+            ForEachStep(1, div - 1, div, GH, -T - TextReach, H - T + TextReach, [&](TInt I) {
+                const String s = text(I);
+                VerticalText(Scale, T + I * GH / div - TH(s) / 2, s);
+            });
+        const String bottom = text(div);
+        VerticalText(Scale, T + GH - TH(bottom) + 2, bottom);
+    }
+
+    void HorizontalText(const TScaleText& Scale, TInt X, const String& S) {
+        if (Scale.Contains(stTop)) Text(X, T - 4 - TH(S), S);
+        if (Scale.Contains(stBottom)) Text(X, T + GH + 4, S);
+    }
+
+    void DrawHorizontalScale(const TScaleText& Scale) {
+        if (!Scale.Contains(stUseHMinMax)) {
+            HorizontalText(Scale, L - 2, G.HorzMinText());
+            HorizontalText(Scale, L + GW - TW(G.HorzMaxText()), G.HorzMaxText());
+            return;
+        }
+        const TInt div = G.HorzDiv();
+        // The two end values carry no unit.
+        const auto text = [&](TInt I) {
+            return FloatToFixed(ScaleValue(G.HorzMinVal(), G.HorzMaxVal(), div, I, false), G.HorzDecNum());
+        };
+        if (div < 0) return;
+        HorizontalText(Scale, L - 2, text(0));
+        if (div == 0) return;
+        if (!Scale.Contains(stHorzOnlyExtremity))
+            ForEachStep(1, div - 1, div, GW, -L - TextReach, W - L + TextReach, [&](TInt I) {
+                const String s = text(I) + G.HorzUnit();
+                HorizontalText(Scale, L + I * GW / div - TW(s) / 2, s);
+            });
+        const String right = text(div);
+        HorizontalText(Scale, L + GW - TW(right), right);
+    }
+
+    void DrawLimits() {
+        if (!G.ShowVertLimit()) return;
+        Pen(G.VertLimitColor());
+        C->Pen()->SetStyle(TPenStyle::psDot);
+        for (const float limit : {G.VertMinLimit(), G.VertMaxLimit()}) {
+            const TInt y = T + Trunc(FDiv((static_cast<Extended>(G.VertMaxVal()) - limit) * GH, Range()));
+            if (T < y && y < T + GH - 1) Line(L, y, W - R, y);
+        }
+        C->Pen()->SetStyle(TPenStyle::psSolid);
+    }
+
+    Extended Range() const { return static_cast<Extended>(G.VertMaxVal()) - G.VertMinVal(); }
+
+    void DrawPreview() {
+        C->Brush()->SetColor(G.GraphColor());
+        C->Font()->SetName("Arial");
+        C->Font()->SetSize(G.TextSize());
+        for (int n = 1; n <= TraceCount; ++n) {
+            if (!G.Traces().Contains(static_cast<TTracesType>(n - 1))) continue;
+            Pen(G.TraceColor(n));
+            C->Font()->SetColor(G.TraceColor(n));
+            const TInt y = T + n * (GH / 10);
+            Line(L, y, L + GW, y);
+            const String s = "Trace " + IntToStr(n) + " - Conception";
+            Text(L + 5, y - TH(s) - 2, s);
+        }
+    }
+
+    // ---- traces ----
+
+    // The row of value V before the area clips it. A value far beyond the
+    // scale (a glitch in recorded data) lands far outside the area instead
+    // of failing the picture.
+    TInt RawRow(double V) const {
+        constexpr Extended Far = static_cast<Extended>(TInt{1} << 40);
+        const Extended q = FDiv((static_cast<Extended>(G.VertMaxVal()) - V) * GH, Range());
+        return T + Trunc(std::clamp(q, -Far, Far));
+    }
+
+    // The row drawn for a raw row, noting where it left the area.
+    TInt Clip(TInt Raw) {
+        TInt y = Raw;
+        if (y > T + GH - 1) {
+            y = T + GH - 1;
+            Under = true;
+        }
+        if (y < T) {
+            y = T;
+            Over = true;
+        }
+        return y;
+    }
+
+    // Samples First + D0 .. First + D1 that share column X.
+    struct TRun {
+        TInt X, D0, D1;
+    };
+
+    // The columns of the samples First .. Last, each a run of consecutive
+    // samples: one sample per pixel, or the range spread over the width.
+    std::vector<TRun> Columns(TInt First, TInt Last) const {
+        std::vector<TRun> runs;
+        const TInt n = Last - First;
+        if (G.ValuePosition() == vpPixels) {
+            for (TInt d = 0; d <= std::min(n, GW); ++d) runs.push_back({L + d, d, d});
+            return runs;
+        }
+        // Offsets 0 and 1 lie on the left edge, the others at trunc(d * GW / n).
+        runs.push_back({L, 0, std::min<TInt>(n, 1)});
+        const TInt e = GW < 0 ? -GW : GW;
+        for (TInt d = 2; d <= n;) {
+            const TInt c = static_cast<TInt>(TWide{d} * e / n);
+            const TInt end = e == 0 ? n : static_cast<TInt>(std::min<TWide>(n, ((TWide{c} + 1) * n - 1) / e));
+            const TInt x = L + (GW < 0 ? -c : c);
+            if (runs.back().X == x)
+                runs.back().D1 = end;
+            else
+                runs.push_back({x, d, end});
+            d = end + 1;
+        }
+        return runs;
+    }
+
+    // For N = 1 .. 8, the first sample of From .. To with fewer than N
+    // fields (NoSample when none).
+    static constexpr TInt NoSample = std::numeric_limits<TInt>::max();
+    std::array<TInt, TraceCount + 1> FirstShort(TInt From, TInt To) const {
+        std::array<TInt, TraceCount + 1> first;
+        first.fill(NoSample);
+        int least = TraceCount;
+        for (TInt k = From; k <= To && least > 0; ++k) {
+            const int fields = Samples.Fields(k);
+            for (; least > fields; --least) first[static_cast<std::size_t>(least)] = k;
+        }
+        return first;
+    }
+
+    // Each pass takes the next field of every sample it reaches, shown or
+    // not, and all tracing stops at the first sample with no field left. A
+    // shown pass in pixel mode ends one sample past the right edge, so the
+    // samples beyond give fields only to hidden passes.
+    void DrawTraces() {
+        const TInt count = G.LstValues()->Count();
+        if (count == 0) return;
+        const TInt first = G.RangeUse() ? G.RangeStart() : 0;
+        const TInt last = G.RangeUse() ? std::min<TInt>(count - 1, G.RangeStop()) : count - 1;
+        if (last >= first) {
+            if (first < 0) G.LstValues()->Strings(ToInt(first));  // raises the list's index error
+            const bool pixels = G.ValuePosition() == vpPixels;
+            const TInt reach = pixels ? std::min(last, first + std::max<TInt>(0, GW + 1)) : last;
+            const auto shortNear = FirstShort(first, reach);
+            const auto shortFar = FirstShort(reach + 1, last);
+            const std::vector<TRun> columns = Columns(first, last);
+            int hidden = 0;  // passes so far that reached the far samples
+            for (int t = 1; t <= TraceCount; ++t) {
+                const bool shown = G.Traces().Contains(static_cast<TTracesType>(t - 1));
+                const bool limited = shown && pixels;
+                TInt stop = shortNear[static_cast<std::size_t>(t)];
+                if (!limited && stop == NoSample) stop = shortFar[static_cast<std::size_t>(hidden + 1)];
+                const TInt passEnd = limited ? reach : last;
+                const bool stops = stop <= passEnd;
+                if (shown) {
+                    const TInt drawEnd = std::min(stops ? stop - 1 : passEnd, pixels ? first + GW : last);
+                    if (drawEnd >= first) DrawTrace(t, first, drawEnd - first, columns);
+                } else {
+                    ++hidden;
+                }
+                if (stops) break;
+            }
+        }
+        DrawRangeMarkers();
+        DrawArrows();
+    }
+
+    // One polyline through samples First .. First + Span. Within a column
+    // only the first and last rows and the extremes show, so a column of
+    // many samples is drawn as three strokes; the last column, whose end
+    // pixel is left out, is drawn sample by sample.
+    void DrawTrace(int Trace, TInt First, TInt Span, const std::vector<TRun>& Columns) {
+        Pen(Ink(G.TraceColor(Trace)));
+        const double* v = Samples.Values(Trace) + First;
+        for (const TRun& run : Columns) {
+            if (run.D0 > Span) break;
+            const TInt d1 = std::min(run.D1, Span);
+            const TInt y0 = Clip(RawRow(v[run.D0]));
+            if (run.D0 == 0) MoveTo(run.X, y0);
+            LineTo(run.X, y0);
+            if (d1 == Span) {
+                for (TInt d = run.D0 + 1; d <= d1; ++d) LineTo(run.X, Clip(RawRow(v[d])));
+                break;
+            }
+            if (d1 == run.D0) continue;
+            const auto [low, high] = std::minmax_element(v + run.D0 + 1, v + d1 + 1);
+            const TInt a = Clip(RawRow(*low));
+            const TInt b = Clip(RawRow(*high));
+            LineTo(run.X, std::min(a, b));
+            LineTo(run.X, std::max(a, b));
+            LineTo(run.X, Clip(RawRow(v[d1])));
+        }
+    }
+
+    void DrawRangeMarkers() {
+        if (!G.RangeMarker()) return;
+        Pen(G.MarkerColor());
+        for (const TInt at : {TInt{G.RangeStart()}, TInt{G.RangeStop()}}) Line(L + at, T, L + at, H - B);
+    }
+
+    void DrawArrows() {
+        if (!G.ShowOver()) return;
+        Pen(Colour ? clRed : clBlack);
+        C->Brush()->SetColor(Colour ? clRed : clBlack);
+        const auto arrow = [&](TInt Y1, TInt Y2) {
+            const TPoint points[] = {Point(ToInt(L + GW - 8), ToInt(T + Y1)), Point(ToInt(L + GW - 4), ToInt(T + Y2)),
+                                     Point(ToInt(L + GW - 12), ToInt(T + Y2))};
+            C->Polygon(points);
+        };
+        if (Over || Designing()) arrow(4, 8);
+        if (Under || Designing()) arrow(14, 10);
+    }
+
+    const TqxAGraph& G;
+    TCanvas* C;
+    const TParsedSamples& Samples;
+    const bool Colour;
+    const TInt W, H, L, R, T, B, GW, GH;
+    bool Over = false;
+    bool Under = false;
+};
+
+}  // namespace
+
+void TqxAGraph::RenderGraph(bool Colour) {
+    FSamples->Sync(*FLstValues);
+    TRenderer(*this, FBitmap->Canvas(), *FSamples, Colour).Render();
+}
 
 void TqxAGraph::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] {
-        TCanvas* canvas = FBitmap->Canvas();
-        canvas->Pen()->SetColor(FBorder == btSingle ? clBlack : FBGColor);
-        canvas->Brush()->SetColor(FBGColor);
-        canvas->Rectangle(0, 0, Width(), Height());
-    });
+    try {
+        RenderGraph(true);
+    } catch (...) {
+    }
+    try {
+        Canvas()->Draw(0, 0, FBitmap.get());
+        if (FMarkerPos != -1) {
+            const int column = FMarkerPos;
+            FMarkerPos = -1;
+            DrawPositionMarker(column);
+        }
+    } catch (...) {
+    }
+}
+
+// ---- position marker ----------------------------------------------------------------
+
+void TqxAGraph::InvertMarkerLine(int X) {
+    TCanvas* canvas = Canvas();
+    canvas->Pen()->SetMode(TPenMode::pmNotXor);
+    canvas->Pen()->SetColor(FMarkerColor);
+    canvas->MoveTo(X, FTopMargin);
+    canvas->LineTo(X, GraphBottom());
+    canvas->Pen()->SetMode(TPenMode::pmCopy);
+}
+
+void TqxAGraph::DrawPositionMarker(int X) {
+    if (X > GraphRight() || X < FLeftMargin) return;
+    FNewMarkerPos = X;
+    if (FMarkerPos != -1) InvertMarkerLine(FMarkerPos);
+    InvertMarkerLine(X);
+    FMarkerPos = X;
+}
+
+void TqxAGraph::ClearMarker() {
+    if (FMarkerPos == -1) return;
+    InvertMarkerLine(FMarkerPos);
+    FMarkerPos = -1;
+}
+
+// ---- picture file and clipboard -------------------------------------------------------
+
+bool TqxAGraph::SaveGraphToFile(bool Colour, const String& FileName) {
+    bool saved = false;
+    try {
+        RenderGraph(Colour);
+        FBitmap->SaveToFile(FileName);
+        saved = true;
+    } catch (...) {
+        ShowMessage("Can't save graph to file !");
+    }
+    Paint();
+    return saved;
+}
+
+bool TqxAGraph::CopyGraphToClipboard(bool Colour) {
+    bool copied = false;
+    try {
+        RenderGraph(Colour);
+    } catch (...) {
+        ShowMessage("Can't copy graph to clipboard !");
+        Paint();
+        return false;
+    }
+    try {
+        Clipboard()->Assign(FBitmap.get());
+        copied = true;
+    } catch (...) {
+    }
+    Paint();
+    return copied;
 }
 
 // ---- registration ----------------------------------------------------------------------
@@ -302,6 +828,10 @@ void Register() {
         .Method("GetValues", +[](G* Graph, int X, int Y) { return ValuesText(*Graph, X, Y); })
         .Method("LoadDataFromFile", &G::LoadDataFromFile)
         .Method("SaveDataToFile", &G::SaveDataToFile)
+        .Method("SaveGraphToFile", &G::SaveGraphToFile)
+        .Method("CopyGraphToClipboard", &G::CopyGraphToClipboard)
+        .Method("DrawPositionMarker", &G::DrawPositionMarker)
+        .Method("ClearMarker", &G::ClearMarker)
         .Method("GraphLeft", &G::GraphLeft)
         .Method("GraphTop", &G::GraphTop)
         .Method("GraphRight", &G::GraphRight)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Controls.hpp"
@@ -46,6 +47,38 @@ struct TSampleFields {
 // "12,5" read 12); a field without one (empty, "abc", "nan") reads 0, and a
 // number beyond a double's range the largest double of its sign.
 TSampleFields ReadSample(std::string_view Sample);
+
+// The samples of a list read as numbers, kept for drawing: reading every
+// sample at every paint would make long recordings slow. It follows the
+// list by its Revision: the graph's own AddValues brings it along, and any
+// other change (through LstValues too) makes it read the list again when
+// next synchronised.
+class TParsedSamples {
+public:
+    bool IsCurrent(const TStringList& List) const { return FRevision == List.Revision(); }
+    // Up to date with List, reading it again when it changed.
+    void Sync(const TStringList& List);
+    // List, current before, just had Sample appended and then its Dropped
+    // oldest samples deleted.
+    void Appended(const TStringList& List, std::string_view Sample, int Dropped);
+
+    std::int64_t Count() const { return static_cast<std::int64_t>(FFields.size() - FFront); }
+    // The number of fields of sample Index, up to eight.
+    int Fields(std::int64_t Index) const { return FFields[FFront + static_cast<std::size_t>(Index)]; }
+    // Field Trace (1 to 8) of every sample, Count() of them, 0 where a
+    // sample has fewer fields; none when no sample has that many.
+    const double* Values(int Trace) const;
+
+private:
+    void Push(std::string_view Sample);
+    void DropFront(std::size_t Dropped);
+
+    std::uint64_t FRevision = UINT64_MAX;  // of the list it matches; none yet
+    std::size_t FFront = 0;                // samples dropped, still in the vectors
+    std::vector<std::uint8_t> FFields;
+    std::array<std::vector<double>, TraceCount> FValues;  // only as many as the widest sample needs
+    int FWidth = 0;
+};
 
 class TqxAGraph : public TGraphicControl {
 public:
@@ -199,6 +232,23 @@ public:
     int GraphWidth() const;
     int GraphHeight() const;
 
+    // Write the picture of the whole control, drawn afresh in colour or in
+    // black and white for print (white ground, black lines and texts), to a
+    // BMP file or to the clipboard, then repaint in colour. A picture that
+    // cannot be drawn shows "Can't save graph to file !" or "Can't copy
+    // graph to clipboard !"; a file that cannot be written shows the first
+    // and stays as it was. The position marker is never in the picture.
+    // Return whether the picture was written.
+    bool SaveGraphToFile(bool Colour, const String& FileName);
+    bool CopyGraphToClipboard(bool Colour);
+
+    // A vertical line at control column X, drawn inverted on the screen
+    // only (so a second one at the same place erases it), that moves there
+    // from where it was; columns outside the graph area are ignored. Paint
+    // shows it again; resizing and the range setters forget it.
+    void DrawPositionMarker(int X);
+    void ClearMarker();
+
     // The column of the position marker shown, and the last column
     // DrawPositionMarker accepted; -1 for none.
     int MarkerPos() const { return FMarkerPos; }
@@ -208,15 +258,20 @@ public:
     void Paint() override;
 
 private:
+    // Draws the whole picture into the bitmap; raises at an arithmetic
+    // fault, keeping what was drawn before it.
+    void RenderGraph(bool Colour);
+    void InvertMarkerLine(int X);
     void ResetMarker();
-    // Drops the oldest samples beyond MaxItems.
-    void Trim();
+    // Drops the oldest samples beyond MaxItems; returns how many.
+    int Trim();
     void ShowFailure(const char* Message);
 
     std::unique_ptr<TBitmap> FBitmap;
     int FMarkerPos = -1;
     int FNewMarkerPos = -1;
     std::unique_ptr<TStringList> FLstValues;
+    std::unique_ptr<TParsedSamples> FSamples;
 
     TGridType FGridType = gtBoth;
     TGridSubDivType FGridSubDiv = sdNone;

@@ -8,11 +8,15 @@
 //   desktop-probe mouse SCALE        prints the form's mouse events (wheel too)
 //   desktop-probe pressbox           prints them too, and a press on the
 //                                    form shows a message box ("returned")
+//   desktop-probe agraph             shows the sample analog graph with a
+//                                    position marker and copies its black and
+//                                    white picture to the clipboard
 // Prints "closed" when its form has closed.
 
 #include <iostream>
 
 #include "desktop/KnownPicture.hpp"
+#include "desktop/SampleGraph.hpp"
 #include "platform/Clipbrd.hpp"
 #include "platform/Dialogs.hpp"
 #include "platform/ExtCtrls.hpp"
@@ -40,6 +44,13 @@ String ShiftText(TShiftState Shift) {
 void ServeClipboard() {
     Clipboard()->Assign(KnownPicture().get());
     Say("ready");
+}
+
+void CopyGraph(TForm* Form) {
+    TqxAGraph* graph = SampleGraph(Form);
+    graph->SetParent(Form);
+    graph->DrawPositionMarker(200);
+    Say(graph->CopyGraphToClipboard(false) ? "ready" : "failed");
 }
 
 void ShowMessageFromATick(TForm* Form, const String& Text) {
@@ -89,7 +100,7 @@ void ShowMessageOnPress(TForm* Form) {
 }
 
 int Usage() {
-    std::cerr << "usage: desktop-probe clipboard | message TEXT | mouse SCALE | pressbox" << std::endl;
+    std::cerr << "usage: desktop-probe clipboard | message TEXT | mouse SCALE | pressbox | agraph" << std::endl;
     return 2;
 }
 
@@ -114,6 +125,11 @@ int main(int argc, char** argv) {
     else if (mode == "message") ShowMessageFromATick(form, argv[2]);
     else if (mode == "mouse") ReportMouse(form);
     else if (mode == "pressbox") ShowMessageOnPress(form);
+    else if (mode == "agraph") {
+        form->SetBounds(100, 100, 440, 185);
+        form->Show();
+        CopyGraph(form);
+    }
     else return Usage();
     Application->Run();
     Say("closed");

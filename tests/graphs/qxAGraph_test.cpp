@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
+#include "platform/Clipbrd.hpp"
+#include "platform/SysUtils.hpp"
 #include "platform/streaming/Reader.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -45,8 +48,15 @@ String Messages(F&& Action) {
     return ::testing::internal::GetCapturedStdout();
 }
 
-// The demo's graph (425 x 169, margins 35, 4, 4, 20: the area is 386 x 145)
-// on a shown form, counting its paints.
+// K black, W white, s silver, - grey, g green, G lime, R red, A aqua,
+// Y yellow, F fuchsia, B blue, N navy.
+const TLegend kLegend = {{clBlack, 'K'},  {clWhite, 'W'}, {clSilver, 's'},  {clGray, '-'},
+                         {clGreen, 'g'},  {clLime, 'G'},  {clRed, 'R'},     {clAqua, 'A'},
+                         {clYellow, 'Y'}, {clFuchsia, 'F'}, {clBlue, 'B'}, {clNavy, 'N'}};
+
+// The demo's graph (425 x 169, margins 35, 4, 4, 20: the area is 386 x 145,
+// from (35, 4) to (421, 149)) at the origin of a shown form, counting its
+// paints.
 class AGraphTest : public ::testing::Test {
 protected:
     AGraphTest() : Graph(Form.Place(new TCounted<TqxAGraph>(&Form))) {
@@ -57,10 +67,34 @@ protected:
     void Add(int Count, const String& Sample = "30;50;70;90") {
         for (int i = 0; i < Count; ++i) Graph->AddValues(Sample, false);
     }
+    // Only the traces: no grid, no scale texts, no arrows.
+    void TracesOnly() {
+        Graph->SetGridType(gtNone);
+        Graph->SetScaleText({});
+        Graph->SetShowOver(false);
+    }
+    const TBitmap& Shown() const { return *Form.BackBuffer(); }
+    TColor At(int X, int Y) const { return Shown().Canvas()->Pixels(X, Y); }
+    // Where the colour changes along row Y (or column X) of the graph.
+    std::string Row(int Y) const {
+        return Runs(Graph->Width(), [&](int x) { return At(x, Y); }, kLegend);
+    }
+    std::string Column(int X) const {
+        return Runs(Graph->Height(), [&](int y) { return At(X, y); }, kLegend);
+    }
+    // Row Y between the area's edges (x = 35 .. 420).
+    std::string AreaRow(int Y) const {
+        return Runs(386, [&](int x) { return At(35 + x, Y); }, kLegend);
+    }
 
     TTestForm Form{450, 200};
     TCounted<TqxAGraph>* Graph;
 };
+
+// The rows of the demo's scale (0 to 100 over 145 pixels from row 4).
+int RowOf(double Value) {
+    return 4 + static_cast<int>((100 - Value) * 145 / 100);
+}
 
 }  // namespace
 
@@ -440,4 +474,455 @@ TEST_F(AGraphTest, AFailedSaveKeepsTheOldFileAndLeavesNoPartialOne) {
     }
     EXPECT_EQ(Contents(folder + "/plain"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// ---- rendering -------------------------------------------------------------------
+
+namespace {
+
+// The bounding box of the pixels of colour Ink inside Area; empty when none.
+TRect InkBox(const TBitmap& Bitmap, const TRect& Area, TColor Ink) {
+    TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = Area.Top; y < Area.Bottom; ++y)
+        for (int x = Area.Left; x < Area.Right; ++x)
+            if (Bitmap.Canvas()->Pixels(x, y) == Ink) box = {std::min(box.Left, x), std::min(box.Top, y),
+                                                             std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+    return box.Left == INT_MAX ? TRect{} : box;
+}
+
+// Text extents in the scale font (Arial, 8 points).
+TSize TextSize(const String& Text) {
+    TBitmap bitmap;
+    bitmap.SetSize(10, 10);
+    bitmap.Canvas()->Font()->SetName("Arial");
+    bitmap.Canvas()->Font()->SetSize(8);
+    return bitmap.Canvas()->TextExtent(Text);
+}
+
+}  // namespace
+
+TEST_F(AGraphTest, TheWorkedExampleDrawsGridScalesAndRows) {
+    Graph->SetVertDiv(5);
+    Add(3, "30");
+    Graph->SetValuePosition(vpFullWidth);
+    // Frame: raised edge, silver; area: black, sunken edge.
+    EXPECT_EQ(Column(200), "0:W,1:s,3:-,4:K,105:G,106:K,149:W,150:s,168:-");
+    EXPECT_EQ(Row(167), "0:W,1:s,424:-");
+    // Dotted grid: columns every 38.6 pixels, rows every 29, starting lit.
+    for (int x : {73, 112, 150, 189, 228, 266, 305, 343, 382}) {
+        EXPECT_EQ(At(x, 4), clGreen) << x;
+        EXPECT_EQ(At(x, 7), clBlack) << x;
+        EXPECT_EQ(At(x - 1, 4), clBlack) << x;
+    }
+    for (int y : {33, 62, 91, 120}) {
+        EXPECT_EQ(AreaRow(y).substr(0, 12), "0:g,3:K,6:g,") << y;
+        EXPECT_EQ(At(35, y - 1), clBlack) << y;
+    }
+    // A value of 30 lies on row 105, the trace spanning the area.
+    EXPECT_EQ(AreaRow(105), "0:G");
+    EXPECT_EQ(RowOf(30), 105);
+
+    // Scale texts in their cells: six values right-aligned 4 pixels left of
+    // the area, HMin and HMax below it.
+    struct {
+        const char* Text;
+        int X, Y;  // the cell's top left (the right edge for right-aligned texts is X + width)
+    } texts[] = {{"100.0", 31, 4},  {"80.0", 31, 33}, {"60.0", 31, 62},  {"40.0", 31, 91},
+                 {"20.0", 31, 120}, {"0.0", 31, 151}, {"HMin", 33, 153}, {"HMax", 421, 153}};
+    for (const auto& t : texts) {
+        const TSize size = TextSize(t.Text);
+        const bool rightAligned = t.X == 31 || t.X == 421;
+        int y = t.Y;
+        if (t.Y == 151) y = 151 - size.cy;                                // the bottom one
+        else if (t.Y != 4 && t.Y != 153) y = t.Y - size.cy / 2;           // centred on its grid row
+        const TRect cell{rightAligned ? t.X - size.cx : t.X, y, (rightAligned ? t.X - size.cx : t.X) + size.cx,
+                         y + size.cy};
+        const TRect ink = InkBox(Shown(), TRect{cell.Left - 3, cell.Top - 2, cell.Right + 3, cell.Bottom + 2}, clBlue);
+        SCOPED_TRACE(t.Text);
+        EXPECT_FALSE(ink.Left == ink.Right);
+        EXPECT_GE(ink.Left, cell.Left);
+        EXPECT_LE(ink.Right, cell.Right);
+        EXPECT_GE(ink.Top, cell.Top);
+        EXPECT_LE(ink.Bottom, cell.Bottom);
+    }
+}
+
+TEST_F(AGraphTest, TracingStopsWhereASampleRunsOutOfFields) {
+    TracesOnly();
+    Graph->SetValuePosition(vpFullWidth);
+    Graph->SetTraces({Trace1, Trace2, Trace3, Trace4, Trace5, Trace6});
+    // Each sample is held eight times in a row; the columns read are those
+    // of the fourth sample of the first and of the last group.
+    const struct {
+        const char* Name;
+        std::vector<String> Groups;
+        std::string First, Last;
+    } cases[] = {
+        // Four fields each: trace 5 finds none in the first sample, even
+        // where later samples hold eight.
+        {"four fields", {"30;50;70;90;", "30;50;70;90;", "30;50;70;90;", "10;20;30;40;50;60;70;80"},
+         "0:K,14:Y,15:K,43:A,44:K,72:R,73:K,101:G,102:K", "0:K,87:Y,88:K,101:A,102:K,116:R,117:K,130:G,131:K"},
+        // An empty sample: trace 1 up to the sample before it, nothing else.
+        {"an empty sample", {"30;50", "30;50", "", "30;50"}, "0:K,101:G,102:K", "0:K"},
+        // Fewer fields: trace 3 stops at the first sample lacking it; 1 and 2 are whole.
+        {"fewer fields", {"30;50;70", "30;50", "30;50;70"}, "0:K,43:A,44:K,72:R,73:K,101:G,102:K",
+         "0:K,72:R,73:K,101:G,102:K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Graph->LstValues()->Clear();
+        for (const String& sample : c.Groups) Add(8, sample);
+        Graph->Paint();
+        const int last = static_cast<int>(c.Groups.size()) * 8 - 1;
+        const auto column = [&](int Sample) {
+            const int x = 35 + Sample * 386 / last;
+            return Runs(145, [&](int y) { return At(x, 4 + y); }, kLegend);
+        };
+        EXPECT_EQ(column(3), c.First);
+        EXPECT_EQ(column(last - 4), c.Last);
+    }
+}
+
+// A shown pass in pixel mode ends just past the right edge; the samples
+// beyond give their fields to hidden passes only, one per pass.
+TEST_F(AGraphTest, HiddenPassesReadOnAcrossTheSamplesBeyondTheEdge) {
+    TracesOnly();
+    Graph->SetTraces({Trace1, Trace3});
+    Add(388, "30;50;70");  // samples 0 .. 387: up to one past the edge
+    Add(100, "99");        // one field: enough for the one hidden pass
+    Graph->Paint();
+    EXPECT_EQ(AreaRow(RowOf(70)), "0:A");
+    EXPECT_EQ(AreaRow(RowOf(30)), "0:G");
+    Graph->AddValues("", true);  // no field for the hidden pass: trace 3 is gone
+    EXPECT_EQ(AreaRow(RowOf(70)), "0:K");
+    EXPECT_EQ(AreaRow(RowOf(30)), "0:G");
+}
+
+TEST_F(AGraphTest, FullWidthSpreadsTheRangeFromEdgeToEdge) {
+    TracesOnly();
+    Graph->SetValuePosition(vpFullWidth);
+    Add(1, "50");  // a single sample draws nothing
+    Graph->Paint();
+    EXPECT_EQ(Column(35), "0:W,1:s,3:-,4:K,149:W,150:s,168:-");
+    Add(1, "30");  // two samples: both on the left edge, a vertical stroke
+    Graph->Paint();
+    EXPECT_EQ(Column(35).substr(0, 21), "0:W,1:s,3:-,4:K,76:G,");
+    EXPECT_EQ(Runs(145, [&](int y) { return At(35, 4 + y); }, kLegend), "0:K,72:G,101:K");  // 76 .. 104
+    EXPECT_EQ(AreaRow(105), "0:K");
+    Add(1, "30");  // three: the third on the right edge
+    Graph->Paint();
+    EXPECT_EQ(AreaRow(105), "0:G");
+    EXPECT_EQ(At(421, 105), clWhite);  // the end point is left out
+}
+
+TEST_F(AGraphTest, PixelModeDrawsOneSamplePerColumnUpToTheRightEdge) {
+    TracesOnly();
+    for (int i = 0; i < 500; ++i) Graph->AddValues(i < 387 ? "30" : "90", false);
+    Graph->Paint();
+    EXPECT_EQ(AreaRow(105), "0:G");  // samples 0 .. 386 at x = 35 .. 421
+    EXPECT_EQ(AreaRow(RowOf(90)), "0:K");
+    Graph->SetRangeUse(true);
+    Graph->SetRangeStop(1000);
+    Graph->SetRangeStart(300);  // samples 300 .. 499: 87 at 30, then 90
+    EXPECT_EQ(AreaRow(105), "0:G,87:K");
+    EXPECT_EQ(AreaRow(RowOf(90)), "0:K,87:G,199:K");
+}
+
+TEST_F(AGraphTest, ArrowsShowValuesOutsideTheScale) {
+    TracesOnly();
+    Graph->SetShowOver(true);
+    Graph->SetValuePosition(vpFullWidth);
+    const struct {
+        const char* Samples;
+        bool Over, Under;
+    } cases[] = {
+        {"100", false, false},    // on row 4: no flag
+        {"100.5", false, false},  // less than a pixel above: still row 4
+        {"101", true, false},
+        {"0", false, true},       // the bottom row is outside the area
+        {"0.7", false, false},
+        {"-50;150", true, true},  // trace 2 counts too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Samples);
+        Graph->LstValues()->Clear();
+        Add(3, c.Samples);
+        Graph->SetTraces({Trace1, Trace2});
+        Graph->Paint();
+        EXPECT_EQ(At(413, 10), c.Over ? clRed : clBlack);
+        EXPECT_EQ(At(413, 15), c.Under ? clRed : clBlack);
+    }
+    Graph->SetTraces({Trace2});  // a hidden trace's points do not count
+    Graph->LstValues()->Clear();
+    Add(3, "150;50");
+    Graph->Paint();
+    EXPECT_EQ(At(413, 10), clBlack);
+}
+
+// The scale texts leave the brush silver, so the gaps of the dotted limit
+// lines are silver too.
+TEST_F(AGraphTest, LimitLinesLieStrictlyInsideTheArea) {
+    Graph->SetGridType(gtNone);
+    Graph->SetShowVertLimit(true);
+    const struct {
+        float Limit;
+        int Row;  // -1: no line
+    } cases[] = {{30, 105}, {80, 33}, {100, -1}, {0, -1}, {0.5f, -1}, {1, 147}, {99.5f, -1}, {99, 5}, {150, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Limit);
+        Graph->SetVertMinLimit(c.Limit);
+        Graph->SetVertMaxLimit(-10);
+        for (int y = 4; y < 149; ++y) {
+            const bool line = y == c.Row;
+            EXPECT_EQ(At(35, y), line ? clRed : clBlack) << y;
+            if (line) {
+                EXPECT_EQ(AreaRow(y).substr(0, 12), "0:R,3:s,6:R,");
+            }
+        }
+    }
+}
+
+TEST_F(AGraphTest, AZeroDivisionCountStopsThePictureAtThoseTexts) {
+    Graph->SetGridType(gtNone);
+    Graph->SetShowVertLimit(true);
+    Graph->SetValuePosition(vpFullWidth);
+    Add(3, "50");
+    const TRect belowTheArea{0, 153, 425, 169};
+    Graph->SetScaleText({stUseVMinMax, stLeft, stUseHMinMax, stBottom});
+    Graph->SetHorzDiv(0);  // the first horizontal value fails: nothing from there on
+    EXPECT_NE(InkBox(Shown(), TRect{0, 0, 35, 153}, clBlue), TRect{}) << "the vertical texts are drawn";
+    EXPECT_EQ(InkBox(Shown(), belowTheArea, clBlue), TRect{});
+    EXPECT_EQ(AreaRow(RowOf(30)), "0:K");  // no limit line
+    EXPECT_EQ(AreaRow(RowOf(50)), "0:K");  // no trace
+
+    Graph->SetScaleText({stUseVMinMax, stLeft, stBottom});  // HMin and HMax need no division
+    EXPECT_NE(InkBox(Shown(), belowTheArea, clBlue), TRect{});
+    EXPECT_EQ(AreaRow(RowOf(30)).substr(0, 6), "0:R,3:");
+    EXPECT_EQ(AreaRow(RowOf(50)), "0:G");
+
+    Graph->SetVertDiv(0);  // now the vertical texts fail, before HMin
+    EXPECT_EQ(InkBox(Shown(), belowTheArea, clBlue), TRect{});
+    EXPECT_EQ(AreaRow(RowOf(50)), "0:K");
+}
+
+TEST_F(AGraphTest, ANegativeRangeStartEndsThePictureBeforeTheTraces) {
+    Graph->SetGridType(gtNone);
+    Graph->SetValuePosition(vpFullWidth);
+    Graph->SetRangeMarker(true);
+    Add(3, "200");
+    Graph->SetRangeUse(true);
+    EXPECT_EQ(AreaRow(50), "0:R,1:K,100:R,101:K");  // markers at RangeStart and RangeStop
+    EXPECT_EQ(At(413, 10), clRed);                   // over
+    EXPECT_EQ(AreaRow(4), "0:R,1:G,100:R,101:G");
+    Graph->SetRangeStart(-1);  // reading sample -1 fails: no trace, marker or arrow
+    EXPECT_EQ(AreaRow(50), "0:K");
+    EXPECT_EQ(AreaRow(4), "0:K");
+    EXPECT_EQ(At(413, 10), clBlack);
+}
+
+// Reducing a column of many samples to a few strokes keeps every pixel.
+TEST_F(AGraphTest, ManySamplesPerColumnDrawWhatOneLineEachWould) {
+    TracesOnly();
+    Graph->SetValuePosition(vpFullWidth);
+    Graph->SetTraces({Trace2});
+    std::uint32_t seed = 7;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    std::vector<double> values;
+    for (int i = 0; i < 3000; ++i) {
+        // Mostly small steps, some jumps, some values beyond the scale.
+        const double last = values.empty() ? 50 : values.back();
+        values.push_back(next() % 50 == 0 ? next() % 1400 / 10.0 - 20 : last + (next() % 61 - 30) / 10.0);
+    }
+    const auto expected = [&](int First, int Last) {
+        Graph->LstValues()->Clear();
+        Graph->Paint();
+        TBitmap picture;
+        picture.Assign(Form.BackBuffer());
+        TCanvas* canvas = picture.Canvas();
+        canvas->Pen()->SetColor(clRed);
+        const int n = Last - First;
+        for (int d = 0; d <= n; ++d) {
+            const int x = 35 + (d < 2 ? 0 : d * 386 / n);
+            const long double q = (100.0L - values[static_cast<std::size_t>(First + d)]) * 145 / 100;
+            const int y = std::clamp(4 + static_cast<int>(q), 4, 148);
+            if (d == 0) canvas->MoveTo(x, y);
+            canvas->LineTo(x, y);
+        }
+        for (double v : values) Graph->AddValues("0;" + FloatToShortest(v), false);
+        Graph->Paint();
+        return Picture(picture, kLegend);
+    };
+    EXPECT_EQ(Picture(Shown(), kLegend), expected(0, 2999));
+    Graph->SetRangeUse(true);
+    Graph->SetRangeStop(2500);
+    Graph->SetRangeStart(1000);
+    EXPECT_EQ(Picture(Shown(), kLegend), expected(1000, 2500));
+}
+
+TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {
+    TracesOnly();
+    Graph->SetValuePosition(vpFullWidth);
+    Add(3, "30");
+    Graph->Paint();
+    EXPECT_EQ(AreaRow(RowOf(30)), "0:G");
+    Graph->LstValues()->SetStrings(2, "90");
+    Graph->LstValues()->SetStrings(1, "90");
+    Graph->Paint();
+    EXPECT_EQ(AreaRow(RowOf(90)), "0:G");
+    Graph->AddValues("90", true);  // after a change behind its back, AddValues too
+    EXPECT_EQ(AreaRow(RowOf(30)), "0:G,1:K");  // the first two samples share the left edge
+}
+
+TEST_F(AGraphTest, SubDivisionTicksFollowTheirGridLines) {
+    Graph->SetGridSubDiv(sdBoth);
+    Graph->SetGridSubDivLen(5);
+    Graph->SetGridStyle(TPenStyle::psSolid);
+    Graph->SetGridType(gtNone);
+    const auto column = [&](int X) { return Runs(145, [&](int y) { return At(X, 4 + y); }, kLegend); };
+    EXPECT_EQ(AreaRow(148), "0:K");
+    EXPECT_EQ(column(38), "0:K");
+    Graph->SetGridType(gtHorizontal);  // ticks rising from the bottom edge only
+    EXPECT_EQ(column(38), "0:K,140:g");  // 35 + 386 / 100, rows 144 .. 148
+    EXPECT_EQ(AreaRow(10).substr(0, 16), "0:K,38:g,39:K,77");
+    EXPECT_EQ(Runs(10, [&](int x) { return At(35 + x, 40); }, kLegend), "0:K");
+    Graph->SetGridType(gtBoth);  // ticks along the left edge as well
+    EXPECT_EQ(Runs(10, [&](int x) { return At(35 + x, 5); }, kLegend), "0:g,5:K");  // 4 + 145 / 100
+}
+
+TEST_F(AGraphTest, AtDesignTimeEveryShownTraceHasAPreviewLine) {
+    Graph->SetGridType(gtNone);
+    Graph->SetTraces({Trace1, Trace3});
+    Graph->SetDesigning(true);
+    Graph->Paint();
+    // Lines at T + n * (GH div 10) = 18 and 46, labels just above them.
+    EXPECT_EQ(AreaRow(18), "0:G");
+    EXPECT_EQ(AreaRow(46), "0:A");
+    EXPECT_NE(InkBox(Shown(), TRect{40, 18 - TextSize("T").cy - 2, 200, 18}, clLime), TRect{});
+    EXPECT_EQ(At(413, 10), clBlack);  // no arrows without samples
+    Add(1);
+    Graph->Paint();
+    EXPECT_EQ(At(413, 10), clRed);
+    EXPECT_EQ(At(413, 15), clRed);
+}
+
+TEST_F(AGraphTest, ThePositionMarkerIsInvertedOnTheScreenOnly) {
+    Graph->SetValuePosition(vpFullWidth);
+    Add(3, "50");
+    Graph->Paint();
+    TBitmap plain;
+    plain.SetSize(425, 169);
+    plain.Canvas()->CopyRect(Rect(0, 0, 425, 169), Form.BackBuffer()->Canvas(), Rect(0, 0, 425, 169));
+    const auto inverted = [&](int X, int Y) {
+        return static_cast<TColor>(~(static_cast<std::uint32_t>(plain.Canvas()->Pixels(X, Y)) ^ clRed) & 0xFFFFFF);
+    };
+    const auto marked = [&](int X) {  // the column inverted from row 4 to 148, nothing else changed
+        for (int y = 0; y < 169; ++y)
+            for (int x = 0; x < 425; ++x) {
+                const bool line = x == X && y >= 4 && y < 149;
+                if (At(x, y) != (line ? inverted(x, y) : plain.Canvas()->Pixels(x, y)))
+                    return ::testing::AssertionFailure() << "at " << x << ", " << y;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    Graph->DrawPositionMarker(422);  // past W - R
+    Graph->DrawPositionMarker(34);   // left of the area
+    EXPECT_TRUE(marked(-1));
+    EXPECT_EQ(Graph->NewMarkerPos(), -1);
+    Graph->DrawPositionMarker(421);
+    EXPECT_TRUE(marked(421));
+    Graph->DrawPositionMarker(200);  // moves
+    EXPECT_TRUE(marked(200));
+    EXPECT_EQ(Graph->MarkerPos(), 200);
+    Graph->DrawPositionMarker(200);  // the same column again: still one line
+    EXPECT_TRUE(marked(200));
+    Graph->Paint();
+    EXPECT_TRUE(marked(200));
+
+    const String file = TempPath("graph.bmp");
+    EXPECT_TRUE(Graph->SaveGraphToFile(true, file));
+    TBitmap saved;
+    saved.LoadFromFile(file);
+    EXPECT_EQ(Picture(saved, kLegend), Picture(plain, kLegend));
+    EXPECT_TRUE(marked(200));
+
+    Graph->ClearMarker();
+    EXPECT_TRUE(marked(-1));
+    EXPECT_EQ(Graph->MarkerPos(), -1);
+    EXPECT_EQ(Graph->NewMarkerPos(), 200);
+    Graph->ClearMarker();
+    EXPECT_TRUE(marked(-1));
+
+    Graph->DrawPositionMarker(300);
+    Graph->SetRangeStop(200);  // forgets the marker; its repaint leaves no line
+    EXPECT_EQ(Graph->MarkerPos(), -1);
+    EXPECT_EQ(Graph->NewMarkerPos(), -1);
+    EXPECT_TRUE(marked(-1));
+    Graph->DrawPositionMarker(300);
+    Graph->SetBounds(0, 0, 425, 169);
+    EXPECT_EQ(Graph->MarkerPos(), -1);
+}
+
+TEST_F(AGraphTest, BlackAndWhitePicturesGoToFilesAndTheClipboard) {
+    Graph->SetValuePosition(vpFullWidth);
+    Graph->SetShowVertLimit(true);
+    Graph->SetVertLimitColor(clNavy);
+    Graph->SetRangeMarker(true);
+    Graph->SetRangeStop(300);
+    Graph->SetRangeStart(200);
+    Graph->SetMarkerColor(clFuchsia);
+    Add(3, "120;50");
+    const String file = TempPath("bw.bmp");
+    EXPECT_EQ(Messages([&] { EXPECT_TRUE(Graph->SaveGraphToFile(false, file)); }), "");
+    TBitmap bw;
+    bw.LoadFromFile(file);
+    ASSERT_EQ(bw.Width(), 425);
+    ASSERT_EQ(bw.Height(), 169);
+    const auto column = [&](const TBitmap& Bitmap, int X) {
+        return Runs(169, [&](int y) { return Bitmap.Canvas()->Pixels(X, y); }, kLegend);
+    };
+    // White control and area, black outlines, grid, trace and arrow; no 3D lines.
+    EXPECT_EQ(column(bw, 0), "0:K");
+    const auto starts = [](const std::string& Text, const std::string& Start) { return Text.substr(0, Start.size()); };
+    EXPECT_EQ(starts(column(bw, 34), "0:K,1:W,158"), "0:K,1:W,158");  // no sunken edge; then a text
+    // Grid rows, the over arrow, trace 2 at 50 and the limit lines at 80 and 30.
+    const std::string grid =
+        "0:K,1:W,4:K,5:W,8:K,13:W,18:K,19:W,33:N,34:W,47:K,48:W,62:K,63:W,76:K,77:W,91:K,92:W,105:N,106:W,"
+        "120:K,121:W,134:K,135:W,148:K,149:W,";
+    EXPECT_EQ(starts(column(bw, 413), grid), grid);
+    EXPECT_EQ(column(bw, 235), "0:K,1:W,4:F,149:W,168:K");  // range marker
+    EXPECT_NE(InkBox(bw, TRect{0, 0, 33, 149}, clBlack), TRect{});  // texts
+    EXPECT_EQ(InkBox(bw, TRect{1, 1, 424, 168}, clBlue), TRect{});
+    // The screen stays in colour.
+    EXPECT_EQ(Column(0), "0:W");
+    EXPECT_EQ(At(413, 10), clRed);
+
+    Clipboard()->Clear();
+    EXPECT_TRUE(Graph->CopyGraphToClipboard(false));
+    ASSERT_TRUE(Clipboard()->HasPicture());
+    EXPECT_EQ(Picture(*Clipboard()->Picture(), kLegend), Picture(bw, kLegend));
+}
+
+TEST_F(AGraphTest, APictureThatCannotBeDrawnOrWrittenIsReported) {
+    Add(3);
+    const String file = TempPath("none.bmp");
+    fs::remove(file);
+    Graph->SetVertDiv(0);  // the vertical texts fail
+    Graph->Paints = 0;
+    EXPECT_EQ(Messages([&] { EXPECT_FALSE(Graph->SaveGraphToFile(true, file)); }),
+              "message Can't save graph to file !\n");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(Graph->Paints, 1);
+
+    Clipboard()->Clear();
+    EXPECT_EQ(Messages([&] { EXPECT_FALSE(Graph->CopyGraphToClipboard(true)); }),
+              "message Can't copy graph to clipboard !\n");
+    EXPECT_FALSE(Clipboard()->HasPicture());
+    EXPECT_EQ(Graph->Paints, 2);
+
+    Graph->SetVertDiv(5);
+    for (const String& name : {TempPath("missing") + "/graph.bmp", fs::path(TempPath("x")).parent_path().string()}) {
+        EXPECT_EQ(Messages([&] { EXPECT_FALSE(Graph->SaveGraphToFile(true, name)); }),
+                  "message Can't save graph to file !\n")
+            << name;
+    }
 }
