@@ -8,6 +8,7 @@
 #include "inputs/qxCommutator.hpp"
 #include "inputs/qxKnob.hpp"
 #include "inputs/qxSlider.hpp"
+#include "inputs/qxSliderGauge.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
@@ -32,6 +33,7 @@ void RegisterGlowpanelClasses() {
         qxSlider::Register();
         qxDGraph::Register();
         qxKnob::Register();
+        qxSliderGauge::Register();
         qxAGraph::Register();
         return true;
     }();
