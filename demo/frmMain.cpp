@@ -1,6 +1,7 @@
 #include "demo/frmMain.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "base/qxBase.hpp"
 #include "demo/frmMainResource.hpp"
@@ -28,6 +29,8 @@ void TfmMain::PublishHandlers() {
     PublishMethod("FormShow", &TfmMain::FormShow);
     PublishMethod("btnRandomGenClick", &TfmMain::btnRandomGenClick);
     PublishMethod("Timer1Timer", &TfmMain::Timer1Timer);
+    PublishMethod("qxSliderGauge1Change", &TfmMain::qxSliderGauge1Change);
+    PublishMethod("cbAGraphRandomClick", &TfmMain::cbAGraphRandomClick);
     PublishMethod("qxCommutator1Change", &TfmMain::qxCommutator1Change);
     PublishMethod("qxSwitchLed5Change", &TfmMain::qxSwitchLed5Change);
     PublishMethod("qxSwitch0Change", &TfmMain::qxSwitch0Change);
@@ -44,6 +47,7 @@ void TfmMain::PublishHandlers() {
 
 void TfmMain::FormCreate(TObject*) {
     InitDGraph();
+    InitAGraph();
     InitDisplay();
     InitSliders();
     InitKnobs();
@@ -83,6 +87,7 @@ void TfmMain::StopRandomGen() {
 
 void TfmMain::Timer1Timer(TObject*) {
     if (PageControl1->ActivePage() == tsDGraph) RandomDGraph();
+    if (PageControl1->ActivePage() == tsAGraph) RandomAGraph();
     if (PageControl1->ActivePage() == tsDisplay) RandomDisplay();
     if (PageControl1->ActivePage() == tsVumeter) RandomVumeter();
     qxgwBasicLed1->SetActive(!qxgwBasicLed1->Active());
@@ -166,6 +171,42 @@ void TfmMain::InitKnobs() {}
 void TfmMain::qxSliderRightChange(TObject*) {
     qxVuMeterSliders->SetLeftValue(qxSliderLeft->Position());
     qxVuMeterSliders->SetRightValue(qxSliderRight->Position());
+}
+
+// ---- Analog graph page ---------------------------------------------------------------------
+
+void TfmMain::InitAGraph() {
+    qxAGraph1->SetValuePosition(qxAGraph::vpFullWidth);
+    qxAGraph1->SetMaxItems(64);
+    for (int i = 0; i < 64; ++i) qxAGraph1->AddValues("30;50;70;90", true);
+    qxSliderGauge1Change(nullptr);
+    cbAGraphRandomClick(nullptr);
+}
+
+// Four bands of 20 from 20 up, each value 2 to 17 into its band.
+void TfmMain::RandomAGraph() {
+    if (!cbAGraphRandom->Checked()) return;
+    String text;
+    for (int i = 0; i < 4; ++i) text += IntToStr(Random(16) + 20 * (i + 1) + 2) + ";";
+    lblAGraphValues->SetCaption(text);
+    qxAGraph1->AddValues(text, true);
+}
+
+// Any of the four gauges: a sample of all four, the lowest band first.
+void TfmMain::qxSliderGauge1Change(TObject*) {
+    if (cbAGraphRandom->Checked()) return;
+    const String text = IntToStr(qxSliderGauge4->Position()) + ";" + IntToStr(qxSliderGauge3->Position()) + ";" +
+                        IntToStr(qxSliderGauge2->Position()) + ";" + IntToStr(qxSliderGauge1->Position());
+    lblAGraphValues->SetCaption(text);
+    qxAGraph1->AddValues(text, true);
+}
+
+// The gauges drive the graph only while the generator does not.
+void TfmMain::cbAGraphRandomClick(TObject*) {
+    const bool manual = !cbAGraphRandom->Checked();
+    for (TqxSliderGauge* gauge :
+         std::initializer_list<TqxSliderGauge*>{qxSliderGauge1, qxSliderGauge2, qxSliderGauge3, qxSliderGauge4})
+        gauge->SetEnabled(manual);
 }
 
 // ---- Display page ---------------------------------------------------------------------------

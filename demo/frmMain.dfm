@@ -274,6 +274,199 @@ object fmMain: TfmMain
     end
     object tsAGraph: TTabSheet
       Caption = 'AGraph'
+      object qxAGraph1: TqxAGraph
+        Left = 48
+        Top = 8
+        Width = 425
+        Height = 169
+        GridType = gtBoth
+        GridSubDiv = sdNone
+        GridSubDivLen = 3
+        ValuePosition = vpPixels
+        BGColor = clSilver
+        CTL3D = True
+        ShowOver = True
+        Border = btRaised
+        GraphColor = clBlack
+        GridStyle = psDot
+        GridColor = clGreen
+        Trace1Color = clLime
+        Trace2Color = clRed
+        Trace3Color = clAqua
+        Trace4Color = clYellow
+        Trace5Color = clFuchsia
+        Trace6Color = clBlue
+        Trace7Color = clGreen
+        Trace8Color = clSilver
+        LeftMargin = 35
+        RightMargin = 4
+        TopMargin = 4
+        BottomMargin = 20
+        HorzMaxVal = 100
+        HorzMinText = 'HMin'
+        HorzMaxText = 'HMax'
+        HorzDiv = 10
+        HorzDecNum = 0
+        ShowVertLimit = False
+        VertLimitColor = clRed
+        VertMinLimit = 30
+        VertMaxLimit = 80
+        VertMaxVal = 100
+        VertMinText = 'VMin'
+        VertMaxText = 'VMax'
+        VertDecNum = 1
+        VertDiv = 5
+        ScaleText = [stUseVMinMax, stLeft, stBottom]
+        Traces = [Trace1, Trace2, Trace3, Trace4]
+        TextColor = clBlue
+        TextSize = 8
+        RangeUse = False
+        RangeAutoMove = False
+        RangeMarker = False
+        RangeStart = 0
+        RangeStop = 100
+        MarkerColor = clRed
+        MaxItems = 0
+      end
+      object Label2: TLabel
+        Left = 8
+        Top = 192
+        Caption = 'Analog values :'
+      end
+      object lblAGraphValues: TLabel
+        Left = 88
+        Top = 192
+        Caption = '-'
+        Font.Height = -11
+        Font.Name = 'Courier New'
+        ParentFont = False
+      end
+      object qxSliderGauge1: TqxSliderGauge
+        Left = 0
+        Top = 22
+        Width = 41
+        Height = 15
+        BGColor = clBlack
+        BorderColor = clAqua
+        ActiveColor = clYellow
+        ActiveZone3D = False
+        ActiveZoneStart = asMinValue
+        ActiveZoneStartValue = 10
+        InactiveColor = clBlack
+        DisabledColor = clSilver
+        Border3DStyle = bsLowered
+        Orientation = voHorizontal
+        BorderMargin = 2
+        Button3DStyle = bsRaised
+        ButtonLength = 14
+        ButtonBorderOffset = 1
+        ButtonColor = clGray
+        ButtonBorderColor = clGray
+        ButtonNotch = False
+        ButtonNotchColor = clAqua
+        ButtonNotchWidth = 2
+        MinValue = 80
+        MaxValue = 100
+        Position = 90
+        OnChange = qxSliderGauge1Change
+      end
+      object qxSliderGauge2: TqxSliderGauge
+        Left = 0
+        Top = 50
+        Width = 41
+        Height = 15
+        BGColor = clBlack
+        BorderColor = clAqua
+        ActiveColor = clAqua
+        ActiveZone3D = False
+        ActiveZoneStart = asMinValue
+        ActiveZoneStartValue = 10
+        InactiveColor = clBlack
+        DisabledColor = clSilver
+        Border3DStyle = bsLowered
+        Orientation = voHorizontal
+        BorderMargin = 2
+        Button3DStyle = bsRaised
+        ButtonLength = 14
+        ButtonBorderOffset = 1
+        ButtonColor = clGray
+        ButtonBorderColor = clGray
+        ButtonNotch = False
+        ButtonNotchColor = clAqua
+        ButtonNotchWidth = 2
+        MinValue = 60
+        MaxValue = 80
+        Position = 70
+        OnChange = qxSliderGauge1Change
+      end
+      object qxSliderGauge3: TqxSliderGauge
+        Left = 0
+        Top = 78
+        Width = 41
+        Height = 15
+        BGColor = clBlack
+        BorderColor = clAqua
+        ActiveColor = clRed
+        ActiveZone3D = False
+        ActiveZoneStart = asMinValue
+        ActiveZoneStartValue = 10
+        InactiveColor = clBlack
+        DisabledColor = clSilver
+        Border3DStyle = bsLowered
+        Orientation = voHorizontal
+        BorderMargin = 2
+        Button3DStyle = bsRaised
+        ButtonLength = 14
+        ButtonBorderOffset = 1
+        ButtonColor = clGray
+        ButtonBorderColor = clGray
+        ButtonNotch = False
+        ButtonNotchColor = clAqua
+        ButtonNotchWidth = 2
+        MinValue = 40
+        MaxValue = 60
+        Position = 50
+        OnChange = qxSliderGauge1Change
+      end
+      object qxSliderGauge4: TqxSliderGauge
+        Left = 0
+        Top = 106
+        Width = 41
+        Height = 15
+        BGColor = clBlack
+        BorderColor = clAqua
+        ActiveColor = clLime
+        ActiveZone3D = False
+        ActiveZoneStart = asMinValue
+        ActiveZoneStartValue = 10
+        InactiveColor = clBlack
+        DisabledColor = clSilver
+        Border3DStyle = bsLowered
+        Orientation = voHorizontal
+        BorderMargin = 2
+        Button3DStyle = bsRaised
+        ButtonLength = 14
+        ButtonBorderOffset = 1
+        ButtonColor = clGray
+        ButtonBorderColor = clGray
+        ButtonNotch = False
+        ButtonNotchColor = clAqua
+        ButtonNotchWidth = 2
+        MinValue = 20
+        MaxValue = 40
+        Position = 30
+        OnChange = qxSliderGauge1Change
+      end
+      object cbAGraphRandom: TCheckBox
+        Left = 8
+        Top = 216
+        Width = 185
+        Height = 17
+        Caption = 'Use Random generator values'
+        Checked = True
+        TabOrder = 0
+        OnClick = cbAGraphRandomClick
+      end
     end
     object tsSwitch: TTabSheet
       Caption = 'Switches'

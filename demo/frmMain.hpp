@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "graphs/qxAGraph.hpp"
 #include "graphs/qxDGraph.hpp"
 #include "indicators/qxLed.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
@@ -11,6 +12,7 @@
 #include "inputs/qxCommutator.hpp"
 #include "inputs/qxKnob.hpp"
 #include "inputs/qxSlider.hpp"
+#include "inputs/qxSliderGauge.hpp"
 #include "inputs/qxSwitch.hpp"
 #include "inputs/qxSwitchLed.hpp"
 #include "meters/qxGauge.hpp"
@@ -79,6 +81,15 @@ public:
     TPublished<TqxVuMeter> qxVuMeterSliders{this, "qxVuMeterSliders"};
     TPublished<TqxSlider> qxSliderLeft{this, "qxSliderLeft"};
     TPublished<TqxSlider> qxSliderRight{this, "qxSliderRight"};
+    // Analog graph page.
+    TPublished<TqxAGraph> qxAGraph1{this, "qxAGraph1"};
+    TPublished<TLabel> Label2{this, "Label2"};
+    TPublished<TLabel> lblAGraphValues{this, "lblAGraphValues"};
+    TPublished<TqxSliderGauge> qxSliderGauge1{this, "qxSliderGauge1"};
+    TPublished<TqxSliderGauge> qxSliderGauge2{this, "qxSliderGauge2"};
+    TPublished<TqxSliderGauge> qxSliderGauge3{this, "qxSliderGauge3"};
+    TPublished<TqxSliderGauge> qxSliderGauge4{this, "qxSliderGauge4"};
+    TPublished<TCheckBox> cbAGraphRandom{this, "cbAGraphRandom"};
     // Display page (its 32 LEDs are reached through the component list).
     TPublished<TqxSevenSegDisplay> qxSevenSegDisplay1{this, "qxSevenSegDisplay1"};
     TPublished<TqxSevenSegDisplay> qxSevenSegDisplay2{this, "qxSevenSegDisplay2"};
@@ -108,6 +119,8 @@ public:
     void FormShow(TObject* Sender);
     void btnRandomGenClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
+    void qxSliderGauge1Change(TObject* Sender);
+    void cbAGraphRandomClick(TObject* Sender);
     void qxCommutator1Change(TObject* Sender);
     void qxSwitchLed5Change(TObject* Sender);
     void qxSwitch0Change(TObject* Sender);
@@ -130,6 +143,8 @@ private:
     void RandomDGraph();
     // The DGraph page's eight inputs, input 0 first.
     std::array<TqxSwitch*, 8> DGraphSwitches() const;
+    void InitAGraph();
+    void RandomAGraph();
     void InitDisplay();
     void RandomDisplay();
     // Calls Action for every simple LED of the form, in component order.
