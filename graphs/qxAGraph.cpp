@@ -719,35 +719,28 @@ void TqxAGraph::ClearMarker() {
 
 // ---- picture file and clipboard -------------------------------------------------------
 
-bool TqxAGraph::SaveGraphToFile(bool Colour, const String& FileName) {
-    bool saved = false;
+// Any failure, in the drawing or on the way out, is reported and leaves
+// the screen repainted in colour.
+template <class F>
+bool TqxAGraph::ExportPicture(bool Colour, const char* Failure, F Export) {
+    bool exported = false;
     try {
         RenderGraph(Colour);
-        FBitmap->SaveToFile(FileName);
-        saved = true;
+        Export();
+        exported = true;
     } catch (...) {
-        ShowMessage("Can't save graph to file !");
+        ShowMessage(Failure);
     }
     Paint();
-    return saved;
+    return exported;
+}
+
+bool TqxAGraph::SaveGraphToFile(bool Colour, const String& FileName) {
+    return ExportPicture(Colour, "Can't save graph to file !", [&] { FBitmap->SaveToFile(FileName); });
 }
 
 bool TqxAGraph::CopyGraphToClipboard(bool Colour) {
-    bool copied = false;
-    try {
-        RenderGraph(Colour);
-    } catch (...) {
-        ShowMessage("Can't copy graph to clipboard !");
-        Paint();
-        return false;
-    }
-    try {
-        Clipboard()->Assign(FBitmap.get());
-        copied = true;
-    } catch (...) {
-    }
-    Paint();
-    return copied;
+    return ExportPicture(Colour, "Can't copy graph to clipboard !", [&] { Clipboard()->Assign(FBitmap.get()); });
 }
 
 // ---- registration ----------------------------------------------------------------------

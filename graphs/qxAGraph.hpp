@@ -237,7 +237,8 @@ public:
     // BMP file or to the clipboard, then repaint in colour. A picture that
     // cannot be drawn shows "Can't save graph to file !" or "Can't copy
     // graph to clipboard !"; a file that cannot be written shows the first
-    // and stays as it was. The position marker is never in the picture.
+    // and stays as it was, and a clipboard that refuses the picture shows
+    // the second. The position marker is never in the picture.
     // Return whether the picture was written.
     bool SaveGraphToFile(bool Colour, const String& FileName);
     bool CopyGraphToClipboard(bool Colour);
@@ -261,6 +262,9 @@ private:
     // Draws the whole picture into the bitmap; raises at an arithmetic
     // fault, keeping what was drawn before it.
     void RenderGraph(bool Colour);
+    // Draws the picture afresh and hands it to Export, then repaints.
+    template <class F>
+    bool ExportPicture(bool Colour, const char* Failure, F Export);
     void InvertMarkerLine(int X);
     void ResetMarker();
     // Drops the oldest samples beyond MaxItems; returns how many.
