@@ -82,6 +82,18 @@ void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const A
     for (Coord x = First; x < End; ++x) Row[x] = Op.Apply(SourceRow[x + shift], Row[x]);
 }
 
+// An unscaled copy of whole rows into whole rows of the same width: the
+// rows lie next to each other on both sides, so one copy moves them all.
+bool CopyWholeRows(const Device& Target, const Box& Visible, const Source& From, const Axis& X, const Axis& Y) {
+    if (Visible.Width() != Target.Stride || From.Stride != Target.Stride || From.Width != Target.Stride ||
+        X.SourceStart != X.DestStart || !X.Identity() || !Y.Identity())
+        return false;
+    const Coord firstRow = Y.Sample(Visible.Top - Y.DestStart);
+    if (firstRow < 0 || firstRow + Visible.Height() > From.Height) return false;
+    std::copy_n(From.Pixels + firstRow * From.Stride, Visible.Width() * Visible.Height(), Target.Row(Visible.Top));
+    return true;
+}
+
 }  // namespace
 
 void Blit(const Device& Target, const Extent& Dest, const Source& From, const Extent& Area, BlitRop Op) {
@@ -93,8 +105,10 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
     if (visible.Empty()) return;
     const SourceSnapshot source(From, Target);
     const Source& src = source.View;
+    if (Op.IsCopy && CopyWholeRows(Target, visible, src, ax, ay)) return;
 
-    std::vector<Coord> columns;
+    thread_local std::vector<Coord> columns;
+    columns.clear();
     if (!ax.Identity())
         for (Coord x = visible.Left; x < visible.Right; ++x) columns.push_back(ax.Sample(x - ax.DestStart));
 

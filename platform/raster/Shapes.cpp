@@ -178,6 +178,16 @@ private:
     std::vector<QuarterRow> FRows;
 };
 
+// The outline a solid one-pixel pen traces around a box at least two
+// pixels each way, as four boxes that cover each pixel once.
+void SolidOutline(const Device& Target, const Box& Outline, Rop Ink) {
+    const Coord right = Outline.Right - 1, bottom = Outline.Bottom - 1;
+    FillBox(Target, {Outline.Left, Outline.Top, Outline.Right, Outline.Top + 1}, Ink);
+    FillBox(Target, {Outline.Left, bottom, Outline.Right, Outline.Bottom}, Ink);
+    FillBox(Target, {Outline.Left, Outline.Top + 1, Outline.Left + 1, bottom}, Ink);
+    FillBox(Target, {right, Outline.Top + 1, Outline.Right, bottom}, Ink);
+}
+
 }  // namespace
 
 void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Paint) {
@@ -200,6 +210,8 @@ void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Pa
     }
     // A one-pixel pen's fill stays inside its outline.
     if (Paint.Fill) FillBox(Target, {rect.Left + 1, rect.Top + 1, right, bottom}, *Paint.Fill);
+    if (!pen.Pattern && right > rect.Left && bottom > rect.Top)
+        return SolidOutline(Target, {rect.Left, rect.Top, right + 1, bottom + 1}, pen.Ink);
     PaintRuns(Target, TracePath(corners, true, Target.Clip), pen);
 }
 

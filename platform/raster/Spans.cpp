@@ -64,6 +64,10 @@ void RowCrossings(std::span<const Point> Polygon, Coord Y, std::vector<Coord>& C
 
 void FillBox(const Device& Target, const Box& Area, Rop Op) {
     const Box visible = Intersect(Area, Target.Clip);
+    if (visible.Empty()) return;
+    // Whole rows of the plane lie next to each other: one span covers them.
+    if (visible.Width() == Target.Stride)
+        return PaintSpan(Target.Row(visible.Top), static_cast<std::size_t>(visible.Width() * visible.Height()), Op);
     for (Coord y = visible.Top; y < visible.Bottom; ++y)
         PaintSpan(Target.Row(y) + visible.Left, static_cast<std::size_t>(visible.Width()), Op);
 }
