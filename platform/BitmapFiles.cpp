@@ -207,26 +207,25 @@ std::vector<std::uint8_t> TBitmap::BmpBytes() const {
 
 std::vector<std::uint8_t> TBitmap::PngBytes() const {
     if (Width() <= 0 || Height() <= 0) throw EInvalidGraphic("Cannot encode an empty bitmap as PNG");
-    TBytes rgb;
-    rgb.reserve(static_cast<std::size_t>(Width()) * Height() * 3);
+    TBytes rgb(static_cast<std::size_t>(Width()) * Height() * 3);
+    auto out = rgb.begin();
     for (int y = 0; y < Height(); ++y)
-        for (const std::uint32_t pixel : std::span(ScanLine(y), static_cast<std::size_t>(Width())))
-            rgb.insert(rgb.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                                   static_cast<std::uint8_t>(pixel)});
+        for (const std::uint32_t pixel : std::span(ScanLine(y), static_cast<std::size_t>(Width()))) {
+            *out++ = static_cast<std::uint8_t>(pixel >> 16);
+            *out++ = static_cast<std::uint8_t>(pixel >> 8);
+            *out++ = static_cast<std::uint8_t>(pixel);
+        }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(Width());
     image.height = static_cast<png_uint_32>(Height());
     image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    TBytes png;
-    // The first call measures, the second writes.
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+    // Room for the largest encoding, so that the picture is compressed once.
+    TBytes png(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = png.size();
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
         png.resize(size);
-        if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
-            png.resize(size);
-            return png;
-        }
+        return png;
     }
     const String reason = image.message;
     png_image_free(&image);
