@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace text {
 namespace {
@@ -178,6 +179,7 @@ TGlyph TFontSize::Load(unsigned char Code) {
                                       error));
     const FT_GlyphSlot slot = face->glyph;
     TGlyph glyph;
+    glyph.Code = Code;
     glyph.Index = FT_Get_Char_Index(face, Code);
     glyph.Left = slot->bitmap_left;
     glyph.Top = slot->bitmap_top;
@@ -190,10 +192,20 @@ TGlyph TFontSize::Load(unsigned char Code) {
 
 int TFontSize::Kerning(const TGlyph& Left, const TGlyph& Right) {
     if (!FT_HAS_KERNING(FFile.FFace)) return 0;
+    constexpr int unknown = std::numeric_limits<int>::min();
+    auto& row = FKerning[Left.Code];
+    if (!row) {
+        row = std::make_unique<TKerningRow>();
+        row->fill(unknown);
+    }
+    int& pixels = (*row)[Right.Code];
+    if (pixels != unknown) return pixels;
     Activate();
     FT_Vector delta{};
-    if (FT_Get_Kerning(FFile.FFace, Left.Index, Right.Index, FT_KERNING_DEFAULT, &delta) != 0) return 0;
-    return static_cast<int>((delta.x + 32) >> 6);
+    pixels = FT_Get_Kerning(FFile.FFace, Left.Index, Right.Index, FT_KERNING_DEFAULT, &delta) != 0
+                 ? 0
+                 : static_cast<int>((delta.x + 32) >> 6);
+    return pixels;
 }
 
 }  // namespace text

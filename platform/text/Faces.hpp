@@ -18,6 +18,7 @@ namespace text {
 // A rendered glyph: coverage rows with the origin at the pen position on
 // the baseline; Top counts up from the baseline.
 struct TGlyph {
+    unsigned char Code = 0;
     unsigned Index = 0;
     int Left = 0;
     int Top = 0;
@@ -97,6 +98,9 @@ private:
     int FAscent;
     int FDescent;
     std::array<std::optional<TGlyph>, 256> FGlyphs;
+    // Pair adjustments asked for so far, a row per left character.
+    using TKerningRow = std::array<int, 256>;
+    std::array<std::unique_ptr<TKerningRow>, 256> FKerning;
 };
 
 // The cached file object for a path; raises Exception when FreeType cannot open it.
