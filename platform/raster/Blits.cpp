@@ -137,6 +137,10 @@ void BlendMask(const Device& Target, Coord X, Coord Y, Coord W, Coord H, const s
         for (Coord x = visible.Left; x < visible.Right; ++x) {
             const std::uint32_t a = alpha[x - X];
             if (a == 0) continue;
+            if (a == 255) {
+                row[x] = Color;
+                continue;
+            }
             std::uint32_t out = 0;
             for (int shift = 0; shift < 24; shift += 8) {
                 const std::uint32_t dest = (row[x] >> shift) & 0xFF;
