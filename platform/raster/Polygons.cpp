@@ -15,8 +15,10 @@ Coverage Interior(const Box& Clip, std::span<const Point> Points) {
     const Coord first = std::max(low->Y, Clip.Top);
     const Coord end = std::min(high->Y, Clip.Bottom);
     std::vector<Coord> columns;
+    EdgeScan scan;
+    scan.Reset(Points);
     for (Coord y = first; y < end; ++y) {
-        RowCrossings(Points, y, columns);
+        scan.Row(y, columns);
         for (std::size_t i = 0; i + 1 < columns.size(); i += 2) fill.Add(y, columns[i], columns[i + 1]);
     }
     return fill;

@@ -47,18 +47,48 @@ void Coverage::Paint(const Device& Target, Rop Op) const {
         PaintSpan(Target.Row(s.Y) + s.X1, static_cast<std::size_t>(s.X2 - s.X1), Op);
 }
 
-void RowCrossings(std::span<const Point> Polygon, Coord Y, std::vector<Coord>& Columns) {
-    Columns.clear();
+void EdgeScan::Reset(std::span<const Point> Polygon) {
+    FEdges.clear();
     for (std::size_t i = 0; i < Polygon.size(); ++i) {
         Point a = Polygon[i];
         Point b = Polygon[(i + 1) % Polygon.size()];
         if (a.Y == b.Y) continue;
         if (a.Y > b.Y) std::swap(a, b);
-        if (Y < a.Y || Y >= b.Y) continue;
-        // The first column at or right of the edge's crossing.
-        const Wide height = b.Y - a.Y;
-        Columns.push_back(static_cast<Coord>(CeilDiv(Wide{a.X} * height + Wide{Y - a.Y} * (b.X - a.X), height)));
+        Edge e;
+        e.Upper = a;
+        e.Bottom = b.Y;
+        e.Height = b.Y - a.Y;
+        e.Dx = b.X - a.X;
+        e.Step = static_cast<Coord>(FloorDiv(e.Dx, e.Height));
+        e.StepRest = e.Dx - e.Step * e.Height;
+        FEdges.push_back(e);
     }
+}
+
+// The first column at or right of the edge's crossing with row Y.
+Coord EdgeScan::Advance(Edge& E, Coord Y) {
+    if (E.Started && E.Row + 1 == Y) {
+        E.Column += E.Step;
+        E.Rest -= E.StepRest;
+        if (E.Rest < 0) {
+            ++E.Column;
+            E.Rest += E.Height;
+        }
+    } else {
+        const Wide numerator = Wide{E.Upper.X} * E.Height + Wide{Y - E.Upper.Y} * E.Dx;
+        const Wide column = CeilDiv(numerator, E.Height);
+        E.Column = static_cast<Coord>(column);
+        E.Rest = static_cast<Coord>(column * E.Height - numerator);
+        E.Started = true;
+    }
+    E.Row = Y;
+    return E.Column;
+}
+
+void EdgeScan::Row(Coord Y, std::vector<Coord>& Columns) {
+    Columns.clear();
+    for (Edge& e : FEdges)
+        if (Y >= e.Upper.Y && Y < e.Bottom) Columns.push_back(Advance(e, Y));
     std::sort(Columns.begin(), Columns.end());
 }
 

@@ -38,10 +38,29 @@ private:
     std::vector<Span> FSpans;
 };
 
-// The columns, sorted, where row Y of sample points enters or leaves the
+// The columns, sorted, where a row of sample points enters or leaves a
 // polygon: pixel x lies inside between a pair when the point (x, Y) does,
-// left and top edges in, right and bottom edges out.
-void RowCrossings(std::span<const Point> Polygon, Coord Y, std::vector<Coord>& Columns);
+// left and top edges in, right and bottom edges out. Rows are asked for
+// from the top down; an edge steps on to its next row without dividing.
+class EdgeScan {
+public:
+    // Starts over with Polygon (kept capacity: no allocation once warm).
+    void Reset(std::span<const Point> Polygon);
+    void Row(Coord Y, std::vector<Coord>& Columns);
+
+private:
+    struct Edge {
+        Point Upper;
+        Coord Bottom = 0;                   // first row below the edge
+        Coord Height = 0, Dx = 0;           // Height > 0
+        Coord Step = 0, StepRest = 0;       // Dx = Step * Height + StepRest
+        Coord Row = 0;                      // the row Column belongs to
+        Coord Column = 0, Rest = 0;         // Column * Height - Rest = crossing numerator
+        bool Started = false;
+    };
+    static Coord Advance(Edge& E, Coord Y);
+    std::vector<Edge> FEdges;
+};
 
 // Fills a device box (clipped) with one operation.
 void FillBox(const Device& Target, const Box& Area, Rop Op);

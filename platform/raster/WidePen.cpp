@@ -78,8 +78,9 @@ void WideStroke::BandRows(Point From, Point To, const Box& Rows, Emit&& Out) {
                               {To.X - narrow.X, To.Y + narrow.Y}};
     const auto [low, high] = std::minmax_element(std::begin(corners), std::end(corners),
                                                  [](Point a, Point b) { return a.Y < b.Y; });
+    FScan.Reset(corners);
     for (Coord y = std::max(low->Y, Rows.Top); y < std::min(high->Y, Rows.Bottom); ++y) {
-        RowCrossings(corners, y, FColumns);
+        FScan.Row(y, FColumns);
         for (std::size_t i = 0; i + 1 < FColumns.size(); i += 2) Out(y, FColumns[i], FColumns[i + 1]);
     }
 }

@@ -49,6 +49,7 @@ private:
     Coverage FCover;
     bool FMerged = false;
     std::vector<Coord> FColumns;  // scratch: a band row's crossings
+    EdgeScan FScan;
     std::array<std::vector<Span>, 9> FSteps;
     std::array<bool, 9> FStepReady{};
 };
