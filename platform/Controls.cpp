@@ -77,10 +77,11 @@ void TControl::SetVisible(bool Value) {
 }
 
 bool TControl::Showing() const {
-    for (const TControl* c = this;; c = c->FParent) {
-        if (!c->FVisible) return false;
-        if (!c->FParent) return dynamic_cast<const TCustomForm*>(c) != nullptr;
-    }
+    const TControl* top = this;
+    for (; top->FParent; top = top->FParent)
+        if (!top->FVisible) return false;
+    const auto* form = dynamic_cast<const TCustomForm*>(top);
+    return form && (top->FVisible || form->FPaintingHidden);
 }
 
 void TControl::SetEnabled(bool Value) {
@@ -187,6 +188,27 @@ void TControl::Invalidate() {
     const TRect area = VisibleRect();
     if (area.IsEmpty()) return;
     ParentForm()->InvalidateArea(area);
+}
+
+void TControl::PaintTo(TCanvas* Target, int X, int Y) {
+    const String name = Name().empty() ? ClassName() : Name();
+    TCustomForm* form = ParentForm();
+    if (!form) throw EInvalidOperation("Cannot paint " + name + ": it is on no form");
+    form->PaintedForRequest([&] {
+        if (!Showing()) throw EInvalidOperation("Cannot paint " + name + ": it or a parent is hidden");
+        const TPoint origin = ClientOrigin();
+        const TRect area = VisibleRect();
+        const TRect to{X + area.Left - origin.X, Y + area.Top - origin.Y, X + area.Right - origin.X,
+                       Y + area.Bottom - origin.Y};
+        Target->CopyRect(to, form->BackBuffer()->Canvas(), area);
+    });
+}
+
+std::unique_ptr<TBitmap> PaintToBitmap(TControl* Control) {
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetSize(Control->Width(), Control->Height());
+    Control->PaintTo(picture->Canvas(), 0, 0);
+    return picture;
 }
 
 // ---- mouse ---------------------------------------------------------------------------------

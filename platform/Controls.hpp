@@ -106,6 +106,11 @@ public:
     void Refresh() { Repaint(); }
     // Deferred repaint when the message loop is idle.
     void Invalidate();
+    // Draws the control as it shows on its form, its top-left corner at
+    // (X, Y) of Canvas: the form first paints what is pending, or, hidden,
+    // all of itself. A control on no form, or hidden itself or by a parent
+    // below the form, has no picture: EInvalidOperation.
+    void PaintTo(TCanvas* Canvas, int X, int Y);
 
     bool MouseCapture() const;
     void SetMouseCapture(bool Value);
@@ -236,3 +241,6 @@ public:
     explicit TCustomControl(TComponent* AOwner);
     String ClassName() const override { return "TCustomControl"; }
 };
+
+// The control's picture (PaintTo) in a bitmap of the control's size.
+std::unique_ptr<TBitmap> PaintToBitmap(TControl* Control);

@@ -106,8 +106,30 @@ void TCustomForm::InvalidateArea(const TRect& Area) {
     FInvalid = UnionRect(FInvalid, IntersectRect(Area, ClientRect()));
 }
 
+void TCustomForm::PaintedForRequest(const std::function<void()>& Body) {
+    if (FPaintingHidden) return Body();
+    if (Visible()) {
+        PaintInvalidated();
+        return Body();
+    }
+    FPaintingHidden = true;
+    try {
+        FInvalid = {};
+        PaintArea(ClientRect());
+        Body();
+    } catch (...) {
+        FPaintingHidden = false;
+        throw;
+    }
+    FPaintingHidden = false;
+}
+
 bool TCustomForm::PaintInvalidated() {
-    if (FInvalid.IsEmpty() || !Visible()) return false;
+    if (!Visible()) {
+        PaintedForRequest([] {});
+        return true;
+    }
+    if (FInvalid.IsEmpty()) return false;
     const TRect area = FInvalid;
     FInvalid = {};
     PaintArea(area);

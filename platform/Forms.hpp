@@ -96,7 +96,8 @@ public:
     TBitmap* BackBuffer() const { return FBackBuffer.get(); }
     // Marks an area (form coordinates) for the next paint.
     void InvalidateArea(const TRect& Area);
-    // Paints what was invalidated; true when anything was painted.
+    // Paints what was invalidated; true when anything was painted. A hidden
+    // form keeps no record of changes: it paints all of itself.
     bool PaintInvalidated();
     // Notes that the back buffer changed in Area; the backend shows it.
     void Touch(const TRect& Area);
@@ -124,7 +125,12 @@ protected:
 
 private:
     friend class TPublishedField;
+    friend class TControl;
+    // Runs Body after painting: a shown form what is pending, a hidden one
+    // all of itself, taken as shown until Body is done.
+    void PaintedForRequest(const std::function<void()>& Body);
     std::vector<TPublishedField*> FFields;
+    bool FPaintingHidden = false;
     String FCaption;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};

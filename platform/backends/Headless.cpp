@@ -364,13 +364,13 @@ void THeadlessBackend::Screenshot(const String& File) {
         const String s(suffix);
         return File.size() >= s.size() && File.compare(File.size() - s.size(), s.size(), s) == 0;
     };
+    if (!endsWith(".png") && !endsWith(".bmp")) Fail("a screenshot file ends in .png or .bmp");
     AsScriptError([&] {
+        const std::unique_ptr<TBitmap> picture = PaintToBitmap(Form());
         if (endsWith(".png"))
-            Form()->BackBuffer()->SavePng(File);
-        else if (endsWith(".bmp"))
-            Form()->BackBuffer()->SaveToFile(File);
+            picture->SavePng(File);
         else
-            Fail("a screenshot file ends in .png or .bmp");
+            picture->SaveToFile(File);
     });
 }
 
@@ -392,6 +392,10 @@ std::vector<TInputEvent> THeadlessBackend::ClickTab(const String& Caption) {
 
 std::vector<String> WritePageShots(TCustomForm* Form, const String& Directory) {
     std::vector<String> files;
+    auto shoot = [&](const String& Name) {
+        files.push_back(Directory + "/" + Name + ".png");
+        PaintToBitmap(Form)->SavePng(files.back());
+    };
     for (int i = 0; i < Form->ComponentCount(); ++i) {
         auto* pages = dynamic_cast<TPageControl*>(Form->Components(i));
         if (!pages) continue;
@@ -399,18 +403,10 @@ std::vector<String> WritePageShots(TCustomForm* Form, const String& Directory) {
         for (int p = 0; p < pages->PageCount(); ++p) {
             TTabSheet* sheet = pages->Pages(p);
             pages->SetActivePage(sheet);
-            Form->PaintInvalidated();
-            const String file = Directory + "/" + (sheet->Name().empty() ? std::to_string(p) : sheet->Name()) + ".png";
-            Form->BackBuffer()->SavePng(file);
-            files.push_back(file);
+            shoot(sheet->Name().empty() ? std::to_string(p) : sheet->Name());
         }
         pages->SetActivePage(active);
     }
-    if (files.empty()) {
-        Form->PaintInvalidated();
-        const String file = Directory + "/form.png";
-        Form->BackBuffer()->SavePng(file);
-        files.push_back(file);
-    }
+    if (files.empty()) shoot("form");
     return files;
 }

@@ -181,4 +181,73 @@ TEST_F(ControlsTest, ChildrenFollowTheParentFontUntilTheyGetTheirOwn) {
     EXPECT_EQ(panel->Font()->Name(), "Arial");
 }
 
+// ---- pictures on request -------------------------------------------------------------------
+
+const TLegend kLegend{{clYellow, 'y'}, {clBlue, 'b'}, {clRed, 'r'}, {clAqua, 'a'}, {clLime, 'g'}};
+
+TEST(PaintTo, AHiddenFormBuiltInCodePaintsWhenAsked) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 40, 30);
+    form.SetColor(clYellow);
+    auto* panel = new TWinProbe(&form, &form, {5, 5, 25, 25}, clBlue);
+    auto* inner = new TGraphicProbe(&form, panel, {10, 10, 30, 30}, clRed);  // clipped by the panel
+    const std::unique_ptr<TBitmap> picture = PaintToBitmap(&form);
+    ASSERT_EQ(picture->Width(), 40);
+    ASSERT_EQ(picture->Height(), 30);
+    ExpectFilled(*picture, Rect(0, 0, 40, 5), clYellow);
+    ExpectFilled(*picture, Rect(5, 5, 25, 15), clBlue);
+    ExpectFilled(*picture, Rect(15, 15, 25, 25), clRed);
+    ExpectFilled(*picture, Rect(25, 5, 40, 30), clYellow);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(inner->Showing());  // shown only while painting
+    // The loop's call paints a hidden form whole as well.
+    EXPECT_TRUE(form.PaintInvalidated());
+    EXPECT_EQ(Picture(*form.BackBuffer(), kLegend), Picture(*picture, kLegend));
+}
+
+TEST_F(ControlsTest, PaintToDrawsWhatIsPendingWhereAsked) {
+    auto* probe = new TGraphicProbe(&Form, &Form, {10, 10, 30, 20}, clRed);
+    Form.PaintInvalidated();
+    Form.SetColor(clAqua);  // waits for the loop
+    TBitmap target;
+    target.SetSize(50, 50);
+    target.Canvas()->Brush()->SetColor(clLime);
+    target.Canvas()->FillRect(Rect(0, 0, 50, 50));
+    probe->PaintTo(target.Canvas(), 5, 7);
+    ExpectFilled(target, Rect(5, 7, 25, 17), clRed);
+    ExpectPixel(target, 4, 7, clLime);
+    ExpectPixel(target, 25, 16, clLime);
+    ExpectPixel(target, 5, 17, clLime);
+    ExpectFilled(*PaintToBitmap(&Form), Rect(0, 0, 100, 10), clAqua);
+}
+
+TEST(PaintTo, AControlWithoutAPictureRaises) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 40, 30);
+    auto* loose = new TGraphicProbe(&form, nullptr, {0, 0, 10, 10}, clRed);
+    auto* hidden = new TGraphicProbe(&form, &form, {0, 0, 10, 10}, clRed);
+    hidden->SetName("Hidden");
+    hidden->SetVisible(false);
+    auto* panel = new TWinProbe(&form, &form, {0, 0, 20, 20}, clBlue);
+    auto* inside = new TGraphicProbe(&form, panel, {0, 0, 10, 10}, clRed);
+    panel->SetVisible(false);
+    const struct {
+        TControl* Control;
+        const char* Message;
+    } cases[] = {{loose, "Cannot paint TGraphicControl: it is on no form"},
+                 {hidden, "Cannot paint Hidden: it or a parent is hidden"},
+                 {inside, "Cannot paint TGraphicControl: it or a parent is hidden"}};
+    for (const auto& c : cases) {
+        try {
+            PaintToBitmap(c.Control);
+            ADD_FAILURE() << "painted: " << c.Message;
+        } catch (const EInvalidOperation& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+    }
+    // The failed requests left the hidden form hidden.
+    hidden->SetVisible(true);
+    EXPECT_FALSE(hidden->Showing());
+}
+
 }  // namespace
