@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the examples as outside programs do and checks what they draw and do.
+#   examples.sh find-package SOURCE WORK   against the prefix installed in WORK/prefix
+#   examples.sh pkg-config SOURCE WORK     the same prefix, compiled by hand through pkg-config
+#   examples.sh subdirectory SOURCE WORK   the library added to a project with add_subdirectory
+# Each program writes its form as a PNG; it must be the example's expected.png,
+# pixel for pixel.
+set -euo pipefail
+mode=$1 source=$2 work=$3
+examples="$source/examples"
+prefix="$work/prefix"
+export DISPLAY=  # the programs never open a window here
+
+# check_picture NAME PROGRAM: PROGRAM --shots gives NAME's expected picture.
+check_picture() {
+  local name=$1 program=$2 shots="$work/$mode/$1-shots"
+  rm -rf "$shots"
+  "$program" --shots "$shots" >/dev/null
+  if ! compare -metric AE "$examples/$name/expected.png" "$shots/form.png" "$shots/difference.png" 2>/dev/null; then
+    echo "$mode: $name drew another picture than examples/$name/expected.png:"
+    echo "  $shots/form.png (differences in $shots/difference.png)"
+    exit 1
+  fi
+}
+
+# check_run NAME PROGRAM SCRIPT EXPECTED: a headless run prints EXPECTED.
+check_run() {
+  local name=$1 program=$2 script="$work/$mode/$1.script" output
+  printf '%s\n' "$3" >"$script"
+  output=$("$program" --headless --script "$script")
+  if [[ "$output" != "$4" ]]; then
+    printf '%s: %s printed\n%s\ninstead of\n%s\n' "$mode" "$name" "$output" "$4"
+    exit 1
+  fi
+}
+
+check_meters() {
+  check_picture meters-in-code "$1"
+  check_run meters-in-code "$1" $'wait 500\nget Gauge.Position\nget Gauge.MaxValue' \
+    $'Gauge.Position = 25\nGauge.MaxValue = 100'
+}
+
+check_panel() {
+  check_picture panel-from-dfm "$1"
+  check_run panel-from-dfm "$1" \
+    $'get Display.ValueInt\nset Level.Position 75\nget Display.ValueInt\nget Gauge.Position\nclick 56 111\nget Level.Position\nget Gauge.Position' \
+    $'Display.ValueInt = 42\nDisplay.ValueInt = 75\nGauge.Position = 75\nLevel.Position = 0\nGauge.Position = 0'
+}
+
+build() {
+  cmake -S "$1" -B "$2" "${@:3}" >/dev/null
+  cmake --build "$2" -j2 >/dev/null
+}
+
+case $mode in
+find-package)
+  for name in meters-in-code panel-from-dfm; do
+    build "$examples/$name" "$work/$mode/$name" -DCMAKE_PREFIX_PATH="$prefix"
+  done
+  check_meters "$work/$mode/meters-in-code/meters-in-code"
+  check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
+  ;;
+pkg-config)
+  mkdir -p "$work/$mode"
+  pc=$(dirname "$(find "$prefix" -name qxglowpanel.pc)")
+  # shellcheck disable=SC2046  # the flags are separate words
+  c++ -std=c++20 "$examples/meters-in-code/main.cpp" -o "$work/$mode/meters-in-code" \
+    $(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs qxglowpanel)
+  check_meters "$work/$mode/meters-in-code"
+  ;;
+subdirectory)
+  build "$source/tests/packaging/subdirectory" "$work/$mode" -DQX_SOURCE_DIR="$source"
+  check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
+  ;;
+*)
+  echo "usage: examples.sh find-package|pkg-config|subdirectory SOURCE WORK" >&2
+  exit 2
+  ;;
+esac
+echo "$mode: the examples build, draw and run as expected"
