@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ControlProbe.hpp"
+#include "EventLog.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/streaming/Reader.hpp"
@@ -314,12 +315,7 @@ TEST(KnobRegistration, AResourceSetsEveryProperty) {
     RegisterGlowpanelClasses();
     TTestForm form(100, 100);
     std::vector<std::string> events;
-    streaming::TReadOptions options;
-    options.Watcher = [&](const String& Handler) {
-        return TNotifyEvent([&, Handler](TObject* Sender) {
-            events.push_back(Handler + " " + std::to_string(static_cast<TqxKnob*>(Sender)->Position()));
-        });
-    };
+    const streaming::TReadOptions options = LoggingEvents(events, [](TObject* Sender) { return std::to_string(static_cast<TqxKnob*>(Sender)->Position()); });
     streaming::ReadComponentRes(R"(object Form: TForm
   object Knob: TqxKnob
     Left = 8

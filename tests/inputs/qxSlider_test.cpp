@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ControlProbe.hpp"
+#include "EventLog.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/streaming/Reader.hpp"
@@ -503,12 +504,7 @@ TEST(SliderRegistration, AResourceSetsEveryPropertyAndDrawsNoThumbWhileLoading) 
     RegisterGlowpanelClasses();
     TTestForm form(100, 200);
     std::vector<std::string> events;
-    streaming::TReadOptions options;
-    options.Watcher = [&](const String& Handler) {
-        return TNotifyEvent([&, Handler](TObject* Sender) {
-            events.push_back(Handler + " " + std::to_string(static_cast<TqxSlider*>(Sender)->Position()));
-        });
-    };
+    const streaming::TReadOptions options = LoggingEvents(events, [](TObject* Sender) { return std::to_string(static_cast<TqxSlider*>(Sender)->Position()); });
     streaming::ReadComponentRes(R"(object Form: TForm
   object Fader: TqxSlider
     Left = 16

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ControlProbe.hpp"
+#include "EventLog.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/ComCtrls.hpp"
@@ -425,13 +426,8 @@ TEST_F(SwitchLedGroupTest, AJoinerReleasedByAMembersUpdateTakesItsStateBackSilen
 TEST(SwitchLedRegistration, AResourceSetsStringsEnumerationsAndEvents) {
     RegisterGlowpanelClasses();
     TTestForm form(250, 100);
-    std::vector<String> events;
-    streaming::TReadOptions options;
-    options.Watcher = [&](const String& Handler) {
-        return TNotifyEvent([&events, Handler](TObject* Sender) {
-            events.push_back(Handler + " " + static_cast<TComponent*>(Sender)->Name());
-        });
-    };
+    std::vector<std::string> events;
+    const streaming::TReadOptions options = LoggingEvents(events, NameOf);
     streaming::ReadComponentRes(R"(object Form: TForm
   object Preset: TqxSwitchLed
     Left = 8
@@ -462,7 +458,7 @@ end
     EXPECT_EQ(preset->LedRect(), Rect(7, 7, 15, 14));
     EXPECT_EQ(preset->ButtonBorder(), btLowered);
     EXPECT_EQ(preset->GroupIndex(), 10);
-    EXPECT_EQ(events, std::vector<String>{"PresetChange Preset"});
+    EXPECT_EQ(events, std::vector<std::string>{"PresetChange Preset"});
 }
 
 }  // namespace

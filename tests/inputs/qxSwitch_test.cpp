@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "ControlProbe.hpp"
+#include "EventLog.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/streaming/Reader.hpp"
@@ -311,13 +312,8 @@ TEST_F(SwitchTest, AtDesignTimeTheOrientationTurnsSizeAndMargins) {
 TEST(SwitchRegistration, AResourceSetsEveryPropertyThroughItsSetter) {
     RegisterGlowpanelClasses();
     TTestForm form(250, 250);
-    std::vector<String> events;
-    streaming::TReadOptions options;
-    options.Watcher = [&](const String& Handler) {
-        return TNotifyEvent([&events, Handler](TObject* Sender) {
-            events.push_back(Handler + " " + static_cast<TComponent*>(Sender)->Name());
-        });
-    };
+    std::vector<std::string> events;
+    const streaming::TReadOptions options = LoggingEvents(events, NameOf);
     streaming::ReadComponentRes(R"(object Form: TForm
   object Switch: TqxSwitch
     Left = 8
@@ -360,7 +356,7 @@ end
     EXPECT_EQ(control->VertMargin(), 1);
     EXPECT_TRUE(control->SwitchOn());
     EXPECT_EQ(control->Orientation(), soHorizontal);
-    EXPECT_EQ(events, std::vector<String>{"SwitchChange Switch"});
+    EXPECT_EQ(events, std::vector<std::string>{"SwitchChange Switch"});
     EXPECT_EQ(streaming::GetProperty(&form, "Switch.ButtonBorder").Text, "btRaised");
     EXPECT_EQ(streaming::GetProperty(&form, "Led.Border").Text, "btRaised");
 
