@@ -207,8 +207,10 @@ std::vector<std::uint8_t> TBitmap::BmpBytes() const {
 
 std::vector<std::uint8_t> TBitmap::PngBytes() const {
     if (Width() <= 0 || Height() <= 0) throw EInvalidGraphic("Cannot encode an empty bitmap as PNG");
-    TBytes rgb(static_cast<std::size_t>(Width()) * Height() * 3);
-    auto out = rgb.begin();
+    // Both buffers are written before they are read: left uninitialised, a
+    // picture's worth of memory is neither cleared nor faulted in for nothing.
+    const auto rgb = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(Width()) * Height() * 3);
+    std::uint8_t* out = rgb.get();
     for (int y = 0; y < Height(); ++y)
         for (const std::uint32_t pixel : std::span(ScanLine(y), static_cast<std::size_t>(Width()))) {
             *out++ = static_cast<std::uint8_t>(pixel >> 16);
@@ -221,12 +223,10 @@ std::vector<std::uint8_t> TBitmap::PngBytes() const {
     image.height = static_cast<png_uint_32>(Height());
     image.format = PNG_FORMAT_RGB;
     // Room for the largest encoding, so that the picture is compressed once.
-    TBytes png(PNG_IMAGE_PNG_SIZE_MAX(image));
-    png_alloc_size_t size = png.size();
-    if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
-        png.resize(size);
-        return png;
-    }
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto png = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (png_image_write_to_memory(&image, png.get(), &size, 0, rgb.get(), 0, nullptr))
+        return TBytes(png.get(), png.get() + size);
     const String reason = image.message;
     png_image_free(&image);
     throw EInvalidGraphic("Cannot encode the bitmap as PNG: " + reason);
