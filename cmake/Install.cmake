@@ -16,11 +16,7 @@ install(EXPORT qxGlowpanelTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKA
 # The package finds the system libraries as the build did.
 set(QX_FIND_SYSTEM_LIBRARIES)
 set(QX_PC_REQUIRES)
-set(QX_PACKAGE_MODULES ${QX_PLATFORM_MODULES})
-if(QX_WINDOW)
-  list(APPEND QX_PACKAGE_MODULES ${QX_WINDOW_MODULES})
-endif()
-foreach(entry IN LISTS QX_PACKAGE_MODULES)
+foreach(entry IN LISTS QX_PLATFORM_MODULES)
   string(REPLACE "=" ";" entry ${entry})
   list(GET entry 0 prefix)
   list(GET entry 1 module)
@@ -37,7 +33,9 @@ install(FILES ${PROJECT_BINARY_DIR}/qxGlowpanelConfig.cmake ${PROJECT_BINARY_DIR
 
 # pkg-config: the static libraries in link order (each before what it
 # uses: the reverse of their definition), found relative to the .pc file
-# so that any --prefix works.
+# so that any --prefix works; with a window backend, the flags its module
+# needs (see platform/CMakeLists.txt): exported symbols, the whole
+# platform, the module's folder on the run path.
 set(QX_PC_LIBS)
 foreach(target IN LISTS QX_EXPORTED)
   get_target_property(type ${target} TYPE)
@@ -45,6 +43,10 @@ foreach(target IN LISTS QX_EXPORTED)
     list(PREPEND QX_PC_LIBS -l${target})
   endif()
 endforeach()
+if(QX_WINDOW)
+  list(PREPEND QX_PC_LIBS -Wl,--export-dynamic -Wl,-rpath,\${libdir}/qxglowpanel
+    -Wl,--whole-archive \${libdir}/libqxplatform.a -Wl,--no-whole-archive)
+endif()
 list(JOIN QX_PC_LIBS " " QX_PC_LIBS)
 string(STRIP "${QX_PC_REQUIRES}" QX_PC_REQUIRES)
 file(RELATIVE_PATH QX_PC_PREFIX_FROM_PCFILEDIR /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
@@ -52,8 +54,17 @@ string(REGEX REPLACE "/$" "" QX_PC_PREFIX_FROM_PCFILEDIR ${QX_PC_PREFIX_FROM_PCF
 configure_file(${PROJECT_SOURCE_DIR}/cmake/qxglowpanel.pc.in ${PROJECT_BINARY_DIR}/qxglowpanel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/qxglowpanel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# The window module, with SDL2 and X11 as its own dependencies: outside
+# programs need neither to build.
+if(QX_WINDOW)
+  install(TARGETS qxwindow_sdl LIBRARY DESTINATION ${QX_WINDOW_MODULE_DIR})
+endif()
+
+# The programs find the module relative to where they are installed.
+file(RELATIVE_PATH QX_MODULE_FROM_BINDIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${QX_WINDOW_MODULE_DIR})
 foreach(program qxGlowpanelSamples formview)
   if(TARGET ${program})
+    set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${QX_MODULE_FROM_BINDIR}")
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()

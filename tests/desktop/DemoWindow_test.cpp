@@ -1,9 +1,12 @@
 // The demo in a real window on a private X server, driven as a user would:
 // the mouse and keys through xdotool, the screen read back with import.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
+#include <fstream>
 
 #include "Desktop.hpp"
 #include "TestSupport.hpp"
@@ -136,6 +139,34 @@ TEST(DemoWithoutDisplay, SaysWhyAndWritesThePages) {
         TProcess demo({QX_DEMO}, c.Display, dir.string());
         EXPECT_EQ(demo.Wait(30000), 0) << demo.Errors();
         EXPECT_NE(demo.Errors().find("cannot open a window (" + c.Reason + ")"), std::string::npos) << demo.Errors();
+        EXPECT_TRUE(std::filesystem::exists(dir / "demo-screens" / "tsDGraph.png"));
+    }
+}
+
+// A window backend that cannot be loaded is named, with the loader's
+// reason, and the demo falls back to writing its pages.
+TEST(DemoWithoutDisplay, AWindowBackendThatCannotBeLoadedIsNamed) {
+    const std::filesystem::path dir = FreshDirectory("nomodule");
+    const std::string notAModule = (dir / "not-a-module.so").string();
+    std::ofstream(notAModule) << std::string(256, 'x');
+    const std::string missing = (dir / "missing.so").string();
+    // A shared object, but not a window module: the C++ runtime.
+    Dl_info runtime{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::terminate), &runtime), 0);
+    const struct {
+        std::string Module, Reason;
+    } cases[] = {{missing, missing + ": cannot open shared object file"},
+                 {notAModule, "invalid ELF header"},
+                 {runtime.dli_fname, "undefined symbol: qxOpenWindowModule"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Module);
+        std::filesystem::remove_all(dir / "demo-screens");
+        TProcess demo({"env", "QX_WINDOW_MODULE=" + c.Module, QX_DEMO}, ":0", dir.string());
+        EXPECT_EQ(demo.Wait(30000), 0) << demo.Errors();
+        EXPECT_NE(demo.Errors().find("cannot open a window (cannot load the window backend " + c.Module + ": "),
+                  std::string::npos)
+            << demo.Errors();
+        EXPECT_NE(demo.Errors().find(c.Reason), std::string::npos) << demo.Errors();
         EXPECT_TRUE(std::filesystem::exists(dir / "demo-screens" / "tsDGraph.png"));
     }
 }

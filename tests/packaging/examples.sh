@@ -34,14 +34,29 @@ check_run() {
   fi
 }
 
+# check_window NAME PROGRAM: asked for a window, PROGRAM loads the window
+# module (found on its run path, the platform taken from the program) and
+# says that there is no display. Skipped where no module was built.
+check_window() {
+  local name=$1 program=$2 errors
+  [[ -n $(find "$prefix" "$work/$mode" -name qxwindow-sdl.so -print -quit 2>/dev/null) ]] || return 0
+  errors=$(cd "$work/$mode" && "$program" 2>&1 >/dev/null)
+  if [[ "$errors" != *"cannot open a window (no display: DISPLAY is not set)"* ]]; then
+    printf '%s: %s, asked for a window, said\n%s\n' "$mode" "$name" "$errors"
+    exit 1
+  fi
+}
+
 check_meters() {
   check_picture meters-in-code "$1"
+  check_window meters-in-code "$1"
   check_run meters-in-code "$1" $'wait 500\nget Gauge.Position\nget Gauge.MaxValue' \
     $'Gauge.Position = 25\nGauge.MaxValue = 100'
 }
 
 check_panel() {
   check_picture panel-from-dfm "$1"
+  check_window panel-from-dfm "$1"
   check_run panel-from-dfm "$1" \
     $'get Display.ValueInt\nset Level.Position 75\nget Display.ValueInt\nget Gauge.Position\nclick 56 111\nget Level.Position\nget Gauge.Position' \
     $'Display.ValueInt = 42\nDisplay.ValueInt = 75\nGauge.Position = 75\nLevel.Position = 0\nGauge.Position = 0'

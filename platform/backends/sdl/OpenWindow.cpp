@@ -1,9 +1,12 @@
+// The window module's entry: SDL2 on X11, with a clipboard connection of
+// its own.
+
 #include <SDL.h>
 
 #include <cstdlib>
 
-#include "platform/backends/Window.hpp"
 #include "platform/backends/sdl/SdlBackend.hpp"
+#include "platform/backends/window/WindowModule.hpp"
 
 namespace {
 
@@ -24,22 +27,22 @@ void SetHints() {
 
 }  // namespace
 
-std::unique_ptr<TBackend> OpenWindowBackend(int Scale, String& Why) {
+TBackend* qxOpenWindowModule(int Scale, String* Why) {
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) {
-        Why = "no display: DISPLAY is not set";
+        *Why = "no display: DISPLAY is not set";
         return nullptr;
     }
     Display* clipboard = XOpenDisplay(name);
     if (!clipboard) {
-        Why = String("cannot open display ") + name;
+        *Why = String("cannot open display ") + name;
         return nullptr;
     }
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        Why = String("SDL cannot use display ") + name + ": " + SDL_GetError();
+        *Why = String("SDL cannot use display ") + name + ": " + SDL_GetError();
         XCloseDisplay(clipboard);
         return nullptr;
     }
-    return std::make_unique<TSdlBackend>(Scale, std::make_unique<TX11Clipboard>(clipboard));
+    return new TSdlBackend(Scale, std::make_unique<TX11Clipboard>(clipboard));
 }
