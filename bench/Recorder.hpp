@@ -1,5 +1,7 @@
 // A console reporter that also keeps each benchmark's CPU time per
-// iteration, for the ratio tables some benchmarks print at the end.
+// iteration, for the ratio tables some benchmarks print at the end. With
+// repetitions the median is kept (the only figure left when only
+// aggregates are reported).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,7 +15,8 @@ public:
     std::map<std::string, double> Times;
     void ReportRuns(const std::vector<Run>& Runs) override {
         for (const Run& run : Runs)
-            if (run.run_type == Run::RT_Iteration) Times[run.run_name.str()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                Times[run.run_name.str()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(Runs);
     }
     // Time of Name over time of Other; 0 when either did not run.

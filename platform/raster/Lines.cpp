@@ -121,13 +121,18 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
     } else if (Pen.Pattern) {
         PaintRuns(Target, TracePath(Points, false, Target.Clip), Pen);
     } else {
-        // Solid one-pixel lines are painted as they are walked.
-        for (std::size_t i = 0; i + 1 < Points.size(); ++i)
-            WalkLine(Points[i], Points[i + 1], Target.Clip, [&](Coord, Coord x, Coord y) {
-                std::uint32_t& pixel = Target.Row(y)[x];
-                pixel = Pen.Ink.Apply(pixel);
-            });
+        PaintSolidPath(Target, Points, false, Pen.Ink);
     }
+}
+
+void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Closed, Rop Ink) {
+    const std::size_t n = Points.size();
+    const std::size_t segments = Closed ? n : n - 1;
+    for (std::size_t i = 0; n > 1 && i < segments; ++i)
+        WalkLine(Points[i], Points[(i + 1) % n], Target.Clip, [&](Coord, Coord x, Coord y) {
+            std::uint32_t& pixel = Target.Row(y)[x];
+            pixel = Ink.Apply(pixel);
+        });
 }
 
 }  // namespace raster

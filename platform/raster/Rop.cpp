@@ -58,19 +58,9 @@ Rop PenRop(TPenMode Mode, std::uint32_t Color) {
             (pen & All(t.F10)) | (notPen & All(t.F00))};
 }
 
-void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op) {
-    // A long plain fill is the C library's fill of 32-bit words, which picks
-    // the widest stores the processor has; blocks of eight let the compiler
-    // use vector stores for the rest.
+void FillWords(std::uint32_t* Pixels, std::size_t Count, std::uint32_t Value) {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    if (Op.And == 0 && Count >= 32) {
-        std::wmemset(reinterpret_cast<wchar_t*>(Pixels), static_cast<wchar_t>(Op.Xor), Count);
-        return;
-    }
-    std::size_t i = 0;
-    for (; i + 8 <= Count; i += 8)
-        for (std::size_t j = i; j < i + 8; ++j) Pixels[j] = Op.Apply(Pixels[j]);
-    for (; i < Count; ++i) Pixels[i] = Op.Apply(Pixels[i]);
+    std::wmemset(reinterpret_cast<wchar_t*>(Pixels), static_cast<wchar_t>(Value), Count);
 }
 
 BlitRop CopyModeRop(TCopyMode Mode) {

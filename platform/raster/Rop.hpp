@@ -23,7 +23,20 @@ Rop PenRop(TPenMode Mode, std::uint32_t Color);
 // Plain copy of Color.
 inline Rop CopyRop(std::uint32_t Color) { return {0, Color & kRgbMask}; }
 
-void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op);
+// Count copies of Value: the C library's fill of 32-bit words, which picks
+// the widest stores the processor has.
+void FillWords(std::uint32_t* Pixels, std::size_t Count, std::uint32_t Value);
+
+// Inline: most spans of lines and outlines are a few pixels long, where a
+// call costs more than the painting.
+inline void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op) {
+    if (Op.And == 0 && Count >= 32) return FillWords(Pixels, Count, Op.Xor);
+    // Blocks of eight let the compiler use vector stores.
+    std::size_t i = 0;
+    for (; i + 8 <= Count; i += 8)
+        for (std::size_t j = i; j < i + 8; ++j) Pixels[j] = Op.Apply(Pixels[j]);
+    for (; i < Count; ++i) Pixels[i] = Op.Apply(Pixels[i]);
+}
 
 // A copy mode as a truth table over (source, destination) bits.
 struct BlitRop {

@@ -184,8 +184,15 @@ void SolidOutline(const Device& Target, const Box& Outline, Rop Ink) {
     const Coord right = Outline.Right - 1, bottom = Outline.Bottom - 1;
     FillBox(Target, {Outline.Left, Outline.Top, Outline.Right, Outline.Top + 1}, Ink);
     FillBox(Target, {Outline.Left, bottom, Outline.Right, Outline.Bottom}, Ink);
-    FillBox(Target, {Outline.Left, Outline.Top + 1, Outline.Left + 1, bottom}, Ink);
-    FillBox(Target, {right, Outline.Top + 1, Outline.Right, bottom}, Ink);
+    // The sides, one row at a time: both pixels of a row in one pass.
+    const Box& clip = Target.Clip;
+    const bool left = Outline.Left >= clip.Left && Outline.Left < clip.Right;
+    const bool rightSide = right >= clip.Left && right < clip.Right;
+    for (Coord y = std::max(Outline.Top + 1, clip.Top); y < std::min(bottom, clip.Bottom); ++y) {
+        std::uint32_t* row = Target.Row(y);
+        if (left) row[Outline.Left] = Ink.Apply(row[Outline.Left]);
+        if (rightSide) row[right] = Ink.Apply(row[right]);
+    }
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ void Coverage::Paint(const Device& Target, Rop Op) const {
 
 void EdgeScan::Reset(std::span<const Point> Polygon) {
     FEdges.clear();
+    FActive.clear();
+    FWaiting = 0;
     for (std::size_t i = 0; i < Polygon.size(); ++i) {
         Point a = Polygon[i];
         Point b = Polygon[(i + 1) % Polygon.size()];
@@ -63,10 +65,20 @@ void EdgeScan::Reset(std::span<const Point> Polygon) {
         e.StepRest = e.Dx - e.Step * e.Height;
         FEdges.push_back(e);
     }
+    std::sort(FEdges.begin(), FEdges.end(), [](const Edge& a, const Edge& b) { return a.Upper.Y < b.Upper.Y; });
+}
+
+// The edge's crossing with row Y, worked out afresh.
+void EdgeScan::Start(Edge& E, Coord Y) {
+    const Wide numerator = Wide{E.Upper.X} * E.Height + Wide{Y - E.Upper.Y} * E.Dx;
+    const Wide column = CeilDiv(numerator, E.Height);
+    E.Column = static_cast<Coord>(column);
+    E.Rest = static_cast<Coord>(column * E.Height - numerator);
+    E.Started = true;
 }
 
 // The first column at or right of the edge's crossing with row Y.
-Coord EdgeScan::Advance(Edge& E, Coord Y) {
+inline Coord EdgeScan::Advance(Edge& E, Coord Y) {
     if (E.Started && E.Row + 1 == Y) {
         E.Column += E.Step;
         E.Rest -= E.StepRest;
@@ -75,21 +87,26 @@ Coord EdgeScan::Advance(Edge& E, Coord Y) {
             E.Rest += E.Height;
         }
     } else {
-        const Wide numerator = Wide{E.Upper.X} * E.Height + Wide{Y - E.Upper.Y} * E.Dx;
-        const Wide column = CeilDiv(numerator, E.Height);
-        E.Column = static_cast<Coord>(column);
-        E.Rest = static_cast<Coord>(column * E.Height - numerator);
-        E.Started = true;
+        Start(E, Y);
     }
     E.Row = Y;
     return E.Column;
 }
 
 void EdgeScan::Row(Coord Y, std::vector<Coord>& Columns) {
+    while (FWaiting < FEdges.size() && FEdges[FWaiting].Upper.Y <= Y) FActive.push_back(FWaiting++);
+    std::erase_if(FActive, [&](std::size_t e) { return FEdges[e].Bottom <= Y; });
+    // Edges keep their order from row to row unless they cross: an
+    // insertion sort does little work.
+    for (std::size_t i = 0; i < FActive.size(); ++i) {
+        const std::size_t edge = FActive[i];
+        const Coord column = Advance(FEdges[edge], Y);
+        std::size_t j = i;
+        for (; j > 0 && FEdges[FActive[j - 1]].Column > column; --j) FActive[j] = FActive[j - 1];
+        FActive[j] = edge;
+    }
     Columns.clear();
-    for (Edge& e : FEdges)
-        if (Y >= e.Upper.Y && Y < e.Bottom) Columns.push_back(Advance(e, Y));
-    std::sort(Columns.begin(), Columns.end());
+    for (std::size_t edge : FActive) Columns.push_back(FEdges[edge].Column);
 }
 
 void FillBox(const Device& Target, const Box& Area, Rop Op) {

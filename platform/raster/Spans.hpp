@@ -41,7 +41,9 @@ private:
 // The columns, sorted, where a row of sample points enters or leaves a
 // polygon: pixel x lies inside between a pair when the point (x, Y) does,
 // left and top edges in, right and bottom edges out. Rows are asked for
-// from the top down; an edge steps on to its next row without dividing.
+// from the top down: edges join an active list (kept sorted by column)
+// when the rows reach them and leave it below their end, and an active
+// edge steps on to its next row without dividing.
 class EdgeScan {
 public:
     // Starts over with Polygon (kept capacity: no allocation once warm).
@@ -58,8 +60,11 @@ private:
         Coord Column = 0, Rest = 0;         // Column * Height - Rest = crossing numerator
         bool Started = false;
     };
+    static void Start(Edge& E, Coord Y);
     static Coord Advance(Edge& E, Coord Y);
-    std::vector<Edge> FEdges;
+    std::vector<Edge> FEdges;           // by top row
+    std::size_t FWaiting = 0;           // first edge not yet reached
+    std::vector<std::size_t> FActive;   // edges crossing the last row, by column
 };
 
 // Fills a device box (clipped) with one operation.
