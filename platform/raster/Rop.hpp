@@ -30,7 +30,12 @@ void FillWords(std::uint32_t* Pixels, std::size_t Count, std::uint32_t Value);
 // Inline: most spans of lines and outlines are a few pixels long, where a
 // call costs more than the painting.
 inline void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op) {
-    if (Op.And == 0 && Count >= 32) return FillWords(Pixels, Count, Op.Xor);
+    if (Op.And == 0) {
+        // Plain colour: stores only, no wait for the old pixels.
+        if (Count >= 32) return FillWords(Pixels, Count, Op.Xor);
+        for (std::size_t i = 0; i < Count; ++i) Pixels[i] = Op.Xor;
+        return;
+    }
     // Blocks of eight let the compiler use vector stores.
     std::size_t i = 0;
     for (; i + 8 <= Count; i += 8)

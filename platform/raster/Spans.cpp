@@ -1,6 +1,7 @@
 #include "platform/raster/Spans.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace raster {
 
@@ -51,62 +52,60 @@ void EdgeScan::Reset(std::span<const Point> Polygon) {
     FEdges.clear();
     FActive.clear();
     FWaiting = 0;
+    FChange = std::numeric_limits<Coord>::min();
     for (std::size_t i = 0; i < Polygon.size(); ++i) {
         Point a = Polygon[i];
         Point b = Polygon[(i + 1) % Polygon.size()];
         if (a.Y == b.Y) continue;
         if (a.Y > b.Y) std::swap(a, b);
-        Edge e;
-        e.Upper = a;
-        e.Bottom = b.Y;
-        e.Height = b.Y - a.Y;
-        e.Dx = b.X - a.X;
-        e.Step = static_cast<Coord>(FloorDiv(e.Dx, e.Height));
-        e.StepRest = e.Dx - e.Step * e.Height;
-        FEdges.push_back(e);
+        FEdges.push_back({a, b.Y, b.X - a.X, Crossing{}});
     }
     std::sort(FEdges.begin(), FEdges.end(), [](const Edge& a, const Edge& b) { return a.Upper.Y < b.Upper.Y; });
 }
 
-// The edge's crossing with row Y, worked out afresh.
-void EdgeScan::Start(Edge& E, Coord Y) {
-    const Wide numerator = Wide{E.Upper.X} * E.Height + Wide{Y - E.Upper.Y} * E.Dx;
-    const Wide column = CeilDiv(numerator, E.Height);
-    E.Column = static_cast<Coord>(column);
-    E.Rest = static_cast<Coord>(column * E.Height - numerator);
-    E.Started = true;
+void Crossing::Start(Point P, Coord Dx, Coord Rows, Coord Y) {
+    Height = Rows;
+    Step = static_cast<Coord>(FloorDiv(Dx, Height));
+    StepRest = Dx - Step * Height;
+    const Wide numerator = Wide{P.X} * Height + Wide{Y - P.Y} * Dx;
+    const Wide column = CeilDiv(numerator, Height);
+    Column = static_cast<Coord>(column);
+    Rest = static_cast<Coord>(column * Height - numerator);
 }
 
 // The first column at or right of the edge's crossing with row Y.
 inline Coord EdgeScan::Advance(Edge& E, Coord Y) {
-    if (E.Started && E.Row + 1 == Y) {
-        E.Column += E.Step;
-        E.Rest -= E.StepRest;
-        if (E.Rest < 0) {
-            ++E.Column;
-            E.Rest += E.Height;
-        }
-    } else {
-        Start(E, Y);
-    }
+    if (E.Started && E.Row + 1 == Y)
+        E.At.Next();
+    else
+        E.At.Start(E.Upper, E.Dx, E.Bottom - E.Upper.Y, Y);
+    E.Started = true;
     E.Row = Y;
-    return E.Column;
+    return E.At.Column;
+}
+
+void EdgeScan::JoinAndLeave(Coord Y) {
+    std::erase_if(FActive, [&](const Edge& e) { return e.Bottom <= Y; });
+    for (; FWaiting < FEdges.size() && FEdges[FWaiting].Upper.Y <= Y; ++FWaiting)
+        if (FEdges[FWaiting].Bottom > Y) FActive.push_back(FEdges[FWaiting]);
+    FChange = FWaiting < FEdges.size() ? FEdges[FWaiting].Upper.Y : std::numeric_limits<Coord>::max();
+    for (const Edge& e : FActive) FChange = std::min(FChange, e.Bottom);
 }
 
 void EdgeScan::Row(Coord Y, std::vector<Coord>& Columns) {
-    while (FWaiting < FEdges.size() && FEdges[FWaiting].Upper.Y <= Y) FActive.push_back(FWaiting++);
-    std::erase_if(FActive, [&](std::size_t e) { return FEdges[e].Bottom <= Y; });
+    if (Y >= FChange) JoinAndLeave(Y);
     // Edges keep their order from row to row unless they cross: an
     // insertion sort does little work.
+    Columns.resize(FActive.size());
     for (std::size_t i = 0; i < FActive.size(); ++i) {
-        const std::size_t edge = FActive[i];
-        const Coord column = Advance(FEdges[edge], Y);
+        const Coord column = Advance(FActive[i], Y);
         std::size_t j = i;
-        for (; j > 0 && FEdges[FActive[j - 1]].Column > column; --j) FActive[j] = FActive[j - 1];
-        FActive[j] = edge;
+        for (; j > 0 && Columns[j - 1] > column; --j) {
+            std::swap(FActive[j], FActive[j - 1]);
+            Columns[j] = Columns[j - 1];
+        }
+        Columns[j] = column;
     }
-    Columns.clear();
-    for (std::size_t edge : FActive) Columns.push_back(FEdges[edge].Column);
 }
 
 void FillBox(const Device& Target, const Box& Area, Rop Op) {

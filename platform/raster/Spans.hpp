@@ -38,6 +38,25 @@ private:
     std::vector<Span> FSpans;
 };
 
+// The first column at or right of where a line crosses row after row,
+// stepped without dividing: the line through P that moves Dx columns
+// every Height rows (Height > 0).
+struct Crossing {
+    Coord Column = 0, Rest = 0;    // Column * Height - Rest = P.X * Height + (y - P.Y) * Dx
+    Coord Step = 0, StepRest = 0;  // Dx = Step * Height + StepRest
+    Coord Height = 1;
+    // Starts at row Y.
+    void Start(Point P, Coord Dx, Coord Height, Coord Y);
+    // Moves to the next row. Without a branch: whether the remainder wraps
+    // follows the slope's digits, which a processor cannot predict.
+    void Next() {
+        Rest -= StepRest;
+        const Coord wrap = Rest >> 63;  // -1 when the remainder went below 0
+        Column += Step - wrap;
+        Rest += Height & wrap;
+    }
+};
+
 // The columns, sorted, where a row of sample points enters or leaves a
 // polygon: pixel x lies inside between a pair when the point (x, Y) does,
 // left and top edges in, right and bottom edges out. Rows are asked for
@@ -53,18 +72,18 @@ public:
 private:
     struct Edge {
         Point Upper;
-        Coord Bottom = 0;                   // first row below the edge
-        Coord Height = 0, Dx = 0;           // Height > 0
-        Coord Step = 0, StepRest = 0;       // Dx = Step * Height + StepRest
-        Coord Row = 0;                      // the row Column belongs to
-        Coord Column = 0, Rest = 0;         // Column * Height - Rest = crossing numerator
+        Coord Bottom = 0;  // first row below the edge
+        Coord Dx = 0;
+        Crossing At;
+        Coord Row = 0;     // the row At belongs to
         bool Started = false;
     };
-    static void Start(Edge& E, Coord Y);
     static Coord Advance(Edge& E, Coord Y);
-    std::vector<Edge> FEdges;           // by top row
-    std::size_t FWaiting = 0;           // first edge not yet reached
-    std::vector<std::size_t> FActive;   // edges crossing the last row, by column
+    void JoinAndLeave(Coord Y);
+    std::vector<Edge> FEdges;      // by top row
+    std::size_t FWaiting = 0;      // first edge not yet reached
+    std::vector<Edge> FActive;     // edges crossing the last row, by column
+    Coord FChange = 0;             // the next row where an edge joins or leaves
 };
 
 // Fills a device box (clipped) with one operation.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "platform/raster/Quadrant.hpp"
 
@@ -10,17 +11,38 @@ namespace raster {
 
 namespace {
 
-// GDI rounds the band's half widths half up.
+// Rounds half up, as GDI does the band's half widths.
 Coord RoundHalfUp(double Value) { return static_cast<Coord>(std::floor(Value + 0.5)); }
 
-}  // namespace
+// The corners of the band of a segment that is neither horizontal nor
+// vertical. Its sides run parallel to the segment, half the width away;
+// the halves across x and y are rounded separately, the wider one first.
+std::array<Point, 4> BandCorners(Point From, Point To, int Width) {
+    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
+    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    const double acrossX = Width * std::abs(static_cast<double>(dy)) / length;
+    const double acrossY = Width * std::abs(static_cast<double>(dx)) / length;
+    Point narrow{RoundHalfUp(acrossX / 2), RoundHalfUp(acrossY / 2)};
+    Point wide{RoundHalfUp((acrossX + 1) / 2), RoundHalfUp((acrossY + 1) / 2)};
+    if (dx < 0) {
+        narrow.Y = -narrow.Y;
+        wide.Y = -wide.Y;
+    }
+    if (dy < 0) {
+        std::swap(narrow, wide);
+        narrow.X = -narrow.X;
+        wide.X = -wide.X;
+    }
+    return {{{From.X - narrow.X, From.Y + narrow.Y},
+             {From.X + wide.X, From.Y - wide.Y},
+             {To.X + wide.X, To.Y - wide.Y},
+             {To.X - narrow.X, To.Y + narrow.Y}}};
+}
 
-WideStroke::WideStroke(const Box& Clip, int Width)
-    : FWidth(Width), FWindow(Clip.Inflated(Width)), FDisc(DiscOf(Width)), FCover(Clip) {}
 
 // The disc is the interior of a Width x Width ellipse, centred so that an
 // even width has its extra pixel on the top/left side.
-std::vector<WideStroke::DiscRow> WideStroke::DiscOf(int Width) {
+std::vector<DiscRow> MakeDisc(int Width) {
     std::vector<DiscRow> rows;
     const Coord w = std::max(Width, 1), first = -(w / 2);
     const Quadrant disc(std::max<Coord>(w, 2), std::max<Coord>(w, 2));
@@ -35,6 +57,174 @@ std::vector<WideStroke::DiscRow> WideStroke::DiscOf(int Width) {
     return rows;
 }
 
+// The band of an axis-aligned segment: a box (empty for a single point).
+Box AxisBand(Point From, Point To, int Width) {
+    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
+    const Coord half = Width / 2;
+    const Coord left = dy == 0 ? std::min(From.X, To.X) : From.X - half;
+    const Coord right = dy == 0 ? std::max(From.X, To.X) : left + Width;
+    const Coord top = dx == 0 ? std::min(From.Y, To.Y) : From.Y - half;
+    const Coord bottom = dx == 0 ? std::max(From.Y, To.Y) : top + Width;
+    return left == right || top == bottom ? Box{} : Box{left, top, right, bottom};
+}
+
+// Half-open column span of a row; empty when X1 >= X2.
+struct RowSpan {
+    Coord X1, X2;
+};
+
+// The band of a segment row by row. An axis-aligned band is a box. A
+// slanted band's parallelogram is the overlap of two slabs (between the
+// sides, and between the ends), each bounded by two parallel lines; a
+// row's span runs from the inner of the two lower bounds to the inner of
+// the two upper ones. Away from the ends only the sides bound it.
+class BandWalk {
+public:
+    BandWalk(Point From, Point To, int Width) : FSlanted(From.X != To.X && From.Y != To.Y) {
+        if (!FSlanted) {
+            FBox = AxisBand(From, To, Width);
+            return;
+        }
+        FCorners = BandCorners(From, To, Width);
+        const auto [low, high] = std::minmax_element(FCorners.begin(), FCorners.end(),
+                                                     [](Point a, Point b) { return a.Y < b.Y; });
+        FBox = {0, low->Y, 0, high->Y};
+    }
+    Coord Top() const { return FBox.Top; }
+    Coord Bottom() const { return FBox.Bottom; }
+    bool Empty() const { return FBox.Top >= FBox.Bottom; }
+    // The rows (inclusive) the end edge at From (To) spans; none when axis-aligned.
+    std::pair<Coord, Coord> EndRows(bool AtFrom) const {
+        if (!FSlanted) return {FBox.Bottom, FBox.Top - 1};
+        const Point a = FCorners[AtFrom ? 0 : 3], b = FCorners[AtFrom ? 1 : 2];
+        return std::minmax(a.Y, b.Y);
+    }
+
+    // The span of row Y (rows asked for top down).
+    RowSpan At(Coord Y) {
+        if (!FSlanted) return {FBox.Left, FBox.Right};
+        MoveTo(Y);
+        return {std::max(std::min(FSides[0].Column, FSides[1].Column), std::min(FEnds[0].Column, FEnds[1].Column)),
+                std::min(std::max(FSides[0].Column, FSides[1].Column), std::max(FEnds[0].Column, FEnds[1].Column))};
+    }
+    // The same for a row that no end edge reaches.
+    RowSpan AwayFromTheEnds(Coord Y) {
+        if (!FSlanted) return {FBox.Left, FBox.Right};
+        MoveTo(FSides, FSidesRow, Y, 1, 0);
+        return {std::min(FSides[0].Column, FSides[1].Column), std::max(FSides[0].Column, FSides[1].Column)};
+    }
+
+private:
+    void MoveTo(Coord Y) {
+        MoveTo(FSides, FSidesRow, Y, 1, 0);
+        MoveTo(FEnds, FEndsRow, Y, 0, 3);
+    }
+    // Lines through corners A and B, parallel to the corner pair's edge
+    // from A: the sides run along the segment, the ends across it (never
+    // horizontal: the wider half across y is at least one pixel).
+    void MoveTo(std::array<Crossing, 2>& Lines, Coord& Row, Coord Y, std::size_t A, std::size_t B) {
+        if (Row == Y) return;
+        if (Row + 1 == Y) {
+            for (Crossing& line : Lines) line.Next();
+        } else {
+            const Point from = FCorners[A], to = FCorners[A == 1 ? 2 : 1];
+            Point direction{to.X - from.X, to.Y - from.Y};
+            if (direction.Y < 0) direction = {-direction.X, -direction.Y};
+            Lines[0].Start(FCorners[A], direction.X, direction.Y, Y);
+            Lines[1].Start(FCorners[B], direction.X, direction.Y, Y);
+        }
+        Row = Y;
+    }
+    bool FSlanted;
+    Box FBox;  // the rows; the columns too when axis-aligned
+    std::array<Point, 4> FCorners{};
+    std::array<Crossing, 2> FSides, FEnds;
+    Coord FSidesRow = INT64_MIN, FEndsRow = INT64_MIN;
+};
+
+// Paints the union of up to three spans of one row, each pixel once.
+void PaintUnion(const Device& Target, Coord Y, std::array<RowSpan, 3>& Spans, std::size_t Count, Rop Ink) {
+    for (std::size_t i = 1; i < Count; ++i)
+        for (std::size_t j = i; j > 0 && Spans[j].X1 < Spans[j - 1].X1; --j) std::swap(Spans[j], Spans[j - 1]);
+    std::uint32_t* row = Target.Row(Y);
+    const auto paint = [&](RowSpan s) {
+        s.X1 = std::max(s.X1, Target.Clip.Left);
+        s.X2 = std::min(s.X2, Target.Clip.Right);
+        if (s.X1 < s.X2) PaintSpan(row + s.X1, static_cast<std::size_t>(s.X2 - s.X1), Ink);
+    };
+    RowSpan open = Spans[0];
+    for (std::size_t i = 1; i < Count; ++i) {
+        if (Spans[i].X1 <= open.X2) {
+            open.X2 = std::max(open.X2, Spans[i].X2);
+        } else {
+            paint(open);
+            open = Spans[i];
+        }
+    }
+    paint(open);
+}
+
+}  // namespace
+
+const std::vector<DiscRow>& DiscOf(int Width) {
+    // A map: the rows of a width stay where they are when others join.
+    thread_local std::map<int, std::vector<DiscRow>> discs;
+    auto found = discs.find(Width);
+    if (found == discs.end()) found = discs.emplace(Width, MakeDisc(Width)).first;
+    return found->second;
+}
+
+void PaintWideSegment(const Device& Target, Point From, Point To, int Width, Rop Ink) {
+    const std::vector<DiscRow>& disc = DiscOf(Width);
+    const Coord discTop = disc.front().Dy, discRows = static_cast<Coord>(disc.size());
+    const Box& clip = Target.Clip;
+    BandWalk band(From, To, Width);
+    Coord top = std::min(From.Y, To.Y) + discTop, bottom = std::max(From.Y, To.Y) + discTop + discRows;
+    if (!band.Empty()) {
+        top = std::min(top, band.Top());
+        bottom = std::max(bottom, band.Bottom());
+    }
+    top = std::max(top, clip.Top);
+    bottom = std::min(bottom, clip.Bottom);
+    if (top >= bottom) return;
+
+    // Rows near an end: the band's span and the discs', merged.
+    std::array<RowSpan, 3> spans{};
+    const auto rowNearEnd = [&](Coord Y) {
+        std::size_t count = 0;
+        if (Y >= band.Top() && Y < band.Bottom()) {
+            spans[count] = band.At(Y);
+            if (spans[count].X1 < spans[count].X2) ++count;
+        }
+        for (Point end : {From, To}) {
+            const Coord d = Y - end.Y - discTop;
+            if (d >= 0 && d < discRows) {
+                const DiscRow& r = disc[static_cast<std::size_t>(d)];
+                spans[count++] = {end.X + r.Lo, end.X + r.Hi + 1};
+            }
+        }
+        if (count > 0) PaintUnion(Target, Y, spans, count, Ink);
+    };
+    // Rows between the ends (their discs and end edges) hold the band
+    // between its sides alone.
+    const bool fromAbove = From.Y <= To.Y;
+    const Point upper = fromAbove ? From : To, lower = fromAbove ? To : From;
+    const Coord middleTop = std::clamp(std::max(upper.Y + discTop + discRows, band.EndRows(fromAbove).second + 1),
+                                       top, bottom);
+    const Coord middleBottom = std::clamp(std::min(lower.Y + discTop, band.EndRows(!fromAbove).first),
+                                          middleTop, bottom);
+    for (Coord y = top; y < middleTop; ++y) rowNearEnd(y);
+    for (Coord y = std::max(middleTop, band.Top()); y < std::min(middleBottom, band.Bottom()); ++y) {
+        const RowSpan s = band.AwayFromTheEnds(y);
+        const Coord x1 = std::max(s.X1, clip.Left), x2 = std::min(s.X2, clip.Right);
+        if (x1 < x2) PaintSpan(Target.Row(y) + x1, static_cast<std::size_t>(x2 - x1), Ink);
+    }
+    for (Coord y = middleBottom; y < bottom; ++y) rowNearEnd(y);
+}
+
+WideStroke::WideStroke(const Box& Clip, int Width)
+    : FWidth(Width), FWindow(Clip.Inflated(Width)), FDisc(DiscOf(Width)), FCover(Clip) {}
+
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     if (Y < FWindow.Top || Y >= FWindow.Bottom) return;
     const Coord lo = std::min(X1, X2), hi = std::max(X1, X2);
@@ -45,38 +235,14 @@ void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
 // The band's pixel spans in the rows of Rows, to Emit(y, x1, x2).
 template <class Emit>
 void WideStroke::BandRows(Point From, Point To, const Box& Rows, Emit&& Out) {
-    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
-    const Coord half = FWidth / 2;
-    if (dy == 0 || dx == 0) {
-        const Coord left = dy == 0 ? std::min(From.X, To.X) : From.X - half;
-        const Coord right = dy == 0 ? std::max(From.X, To.X) : left + FWidth;
-        const Coord top = dx == 0 ? std::min(From.Y, To.Y) : From.Y - half;
-        const Coord bottom = dx == 0 ? std::max(From.Y, To.Y) : top + FWidth;
-        if (left == right || top == bottom) return;
-        for (Coord y = std::max(top, Rows.Top); y < std::min(bottom, Rows.Bottom); ++y) Out(y, left, right);
+    if (From.X == To.X || From.Y == To.Y) {
+        const Box box = AxisBand(From, To, FWidth);
+        for (Coord y = std::max(box.Top, Rows.Top); y < std::min(box.Bottom, Rows.Bottom); ++y)
+            Out(y, box.Left, box.Right);
         return;
     }
-    // The sides run parallel to the segment, half the width away; the
-    // halves across x and y are rounded separately, the wider one first.
-    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
-    const double acrossX = FWidth * std::abs(static_cast<double>(dy)) / length;
-    const double acrossY = FWidth * std::abs(static_cast<double>(dx)) / length;
-    Point narrow{RoundHalfUp(acrossX / 2), RoundHalfUp(acrossY / 2)};
-    Point wide{RoundHalfUp((acrossX + 1) / 2), RoundHalfUp((acrossY + 1) / 2)};
-    if (dx < 0) {
-        narrow.Y = -narrow.Y;
-        wide.Y = -wide.Y;
-    }
-    if (dy < 0) {
-        std::swap(narrow, wide);
-        narrow.X = -narrow.X;
-        wide.X = -wide.X;
-    }
-    const Point corners[4] = {{From.X - narrow.X, From.Y + narrow.Y},
-                              {From.X + wide.X, From.Y - wide.Y},
-                              {To.X + wide.X, To.Y - wide.Y},
-                              {To.X - narrow.X, To.Y + narrow.Y}};
-    const auto [low, high] = std::minmax_element(std::begin(corners), std::end(corners),
+    const std::array<Point, 4> corners = BandCorners(From, To, FWidth);
+    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
                                                  [](Point a, Point b) { return a.Y < b.Y; });
     FScan.Reset(corners);
     for (Coord y = std::max(low->Y, Rows.Top); y < std::min(high->Y, Rows.Bottom); ++y) {

@@ -13,6 +13,19 @@
 
 namespace raster {
 
+// One row of a wide pen's disc: offsets around the centre, inclusive.
+struct DiscRow {
+    Coord Dy, Lo, Hi;
+};
+// The disc of a pen width, top row first (kept per width once worked out).
+const std::vector<DiscRow>& DiscOf(int Width);
+
+// A single segment with a disc at each end (a wide pen's LineTo), painted
+// row by row: per row the union of the band's span and the discs' spans,
+// so the spans come out sorted and apart. The same pixels as a WideStroke
+// of the two points, without gathering and sorting them.
+void PaintWideSegment(const Device& Target, Point From, Point To, int Width, Rop Ink);
+
 // Gathers the pixels of a wide pen's strokes; only rows near the clip are
 // worked out, so far-away paths cost nothing.
 class WideStroke {
@@ -35,17 +48,13 @@ public:
     Coverage& Pixels();
 
 private:
-    struct DiscRow {
-        Coord Dy, Lo, Hi;  // offsets around the centre, inclusive
-    };
-    static std::vector<DiscRow> DiscOf(int Width);
     template <class Emit>
     void BandRows(Point From, Point To, const Box& Rows, Emit&& Out);
     const std::vector<Span>& StepBand(Coord Dx, Coord Dy);
 
     int FWidth;
     Box FWindow;
-    std::vector<DiscRow> FDisc;
+    const std::vector<DiscRow>& FDisc;
     Coverage FCover;
     bool FMerged = false;
     std::vector<Coord> FColumns;  // scratch: a band row's crossings

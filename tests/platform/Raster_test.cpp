@@ -1,4 +1,5 @@
-// The raster engine below the canvas: the walk of styled outlines.
+// The raster engine below the canvas: the walk of styled outlines, and the
+// row-by-row wide segment against the gathered stroke.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/Graphics.hpp"
 #include "platform/raster/Polygons.hpp"
 #include "platform/raster/Shapes.hpp"
+#include "platform/raster/WidePen.hpp"
 
 namespace {
 
@@ -85,6 +88,45 @@ TEST(RasterStyledOutline, WalksTheWholeContourAntiClockwiseOnePixelAtATime) {
             EXPECT_TRUE(Touching(previous, pixel)) << "position " << position;
             previous = pixel;
         }
+    }
+}
+
+// A wide LineTo painted row by row must set the same pixels as the stroke
+// gathered into a coverage, each once (xor ink on a patterned plane shows
+// a pixel painted twice), at every width, direction and clip.
+TEST(RasterWideSegment, PaintsTheGatheredStrokesPixelsOnceAtEveryClip) {
+    constexpr int kSide = 48;
+    const auto plane = [] {
+        std::vector<std::uint32_t> pixels(kSide * kSide);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+        return pixels;
+    };
+    const raster::Rop ink = raster::PenRop(TPenMode::pmXor, 0x5A3C96);
+    std::mt19937 random(24);
+    const auto coordinate = [&](int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(random); };
+    for (int trial = 0; trial < 4000; ++trial) {
+        const int width = coordinate(2, 7);
+        // Short segments (steps, points) and long ones, crossing the plane's edges.
+        const int reach = trial % 3 == 0 ? 2 : 60;
+        const raster::Point from{coordinate(-6, kSide + 6), coordinate(-6, kSide + 6)};
+        const raster::Point to{from.X + coordinate(-reach, reach), from.Y + coordinate(-reach, reach)};
+        raster::Box clip{0, 0, kSide, kSide};
+        if (trial % 2 == 1) {
+            clip.Left = coordinate(0, kSide / 2);
+            clip.Top = coordinate(0, kSide / 2);
+            clip.Right = coordinate(clip.Left, kSide);
+            clip.Bottom = coordinate(clip.Top, kSide);
+        }
+        std::vector<std::uint32_t> rows = plane(), gathered = plane();
+        raster::PaintWideSegment({rows.data(), kSide, clip}, from, to, width, ink);
+        const raster::Device target{gathered.data(), kSide, clip};
+        raster::WideStroke stroke(clip, width);
+        const raster::Point ends[] = {from, to};
+        stroke.AddPath(ends, false);
+        stroke.Pixels().Paint(target, ink);
+        ASSERT_EQ(rows, gathered) << "width " << width << " from " << from.X << "," << from.Y << " to " << to.X
+                                  << "," << to.Y << " clip " << clip.Left << "," << clip.Top << "," << clip.Right
+                                  << "," << clip.Bottom;
     }
 }
 
