@@ -27,16 +27,41 @@ struct Axis {
         if (SourceFlipped) s = SourceSize - 1 - s;
         return SourceStart + s;
     }
+    // The samples of destination offsets First .. End - 1, in order,
+    // stepped from one to the next instead of divided out.
+    void Samples(Coord First, Coord End, std::vector<Coord>& Out) const {
+        Out.resize(static_cast<std::size_t>(End - First));
+        if (Out.empty()) return;
+        // Offsets are taken in increasing order of the undone flip.
+        const Coord low = DestFlipped ? Size - End : First;
+        const auto [slope, base, divisor] = Line();
+        SteppedCeil offset;
+        offset.Start(Wide{slope} * low + base - divisor + 1, slope, divisor);  // floor as a ceiling
+        for (std::size_t i = 0; i < Out.size(); ++i, offset.Next()) {
+            const Coord s = SourceStart + (SourceFlipped ? SourceSize - 1 - offset.Value : offset.Value);
+            Out[DestFlipped ? Out.size() - 1 - i : i] = s;
+        }
+    }
     bool Identity() const { return SourceSize == Size && DestFlipped == SourceFlipped; }
 
 private:
+    // Offset(D) = floor((Slope * D + Base) / Divisor).
+    struct LinearFloor {
+        Coord Slope;
+        Wide Base;
+        Coord Divisor;
+    };
+    LinearFloor Line() const {
+        const Coord src = SourceSize, dst = Size;
+        if (src == dst) return {1, 0, 1};
+        if (src < dst) return {2 * src, Wide{src} - 1, 2 * dst};
+        if (!Columns) return {2 * src, Wide{dst}, 2 * dst};
+        if (dst == 1) return {0, Wide{SourceSize} - 2, 1};
+        return {2 * src, Wide{2} * src - dst, 2 * dst};
+    }
     Coord Offset(Coord D) const {
-        const Wide src = SourceSize, dst = Size;
-        if (src == dst) return D;
-        if (src < dst) return static_cast<Coord>(FloorDiv((2 * Wide{D} + 1) * src - 1, 2 * dst));
-        if (!Columns) return static_cast<Coord>(CeilDiv(2 * src * D - dst + 1, 2 * dst));
-        if (dst == 1) return SourceSize - 2;
-        return static_cast<Coord>(FloorDiv(2 * src * (D + 1) - dst, 2 * dst));
+        const LinearFloor line = Line();
+        return static_cast<Coord>(FloorDiv(Wide{line.Slope} * D + line.Base, line.Divisor));
     }
 };
 
@@ -107,13 +132,17 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
     const Source& src = source.View;
     if (Op.IsCopy && CopyWholeRows(Target, visible, src, ax, ay)) return;
 
-    thread_local std::vector<Coord> columns;
-    columns.clear();
-    if (!ax.Identity())
-        for (Coord x = visible.Left; x < visible.Right; ++x) columns.push_back(ax.Sample(x - ax.DestStart));
-
+    // Scaled: a sample table per axis, in buffers kept from call to call.
+    thread_local std::vector<Coord> columns, rows;
+    ay.Samples(visible.Top - ay.DestStart, visible.Bottom - ay.DestStart, rows);
+    if (!ax.Identity()) ax.Samples(visible.Left - ax.DestStart, visible.Right - ax.DestStart, columns);
+    // Samples run monotonically: those inside the source are one stretch.
+    const auto inside = [&](Coord s) { return s >= 0 && s < src.Width; };
+    const auto firstInside = std::find_if(columns.begin(), columns.end(), inside);
+    const auto endInside = std::find_if_not(firstInside, columns.end(), inside);
+    const Coord left = visible.Left + (firstInside - columns.begin());
     for (Coord y = visible.Top; y < visible.Bottom; ++y) {
-        const Coord sy = ay.Sample(y - ay.DestStart);
+        const Coord sy = rows[static_cast<std::size_t>(y - visible.Top)];
         if (sy < 0 || sy >= src.Height) continue;
         std::uint32_t* row = Target.Row(y);
         const std::uint32_t* sourceRow = src.Pixels + sy * src.Stride;
@@ -121,10 +150,11 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
             CopyRowUnscaled(row, sourceRow, ax, visible.Left, visible.Right, src.Width, Op);
             continue;
         }
-        for (Coord x = visible.Left; x < visible.Right; ++x) {
-            const Coord sx = columns[static_cast<std::size_t>(x - visible.Left)];
-            if (sx >= 0 && sx < src.Width) row[x] = Op.Apply(sourceRow[sx], row[x]);
-        }
+        std::uint32_t* out = row + left;
+        if (Op.IsCopy)
+            for (auto c = firstInside; c != endInside; ++c) *out++ = sourceRow[*c];
+        else
+            for (auto c = firstInside; c != endInside; ++c, ++out) *out = Op.Apply(sourceRow[*c], *out);
     }
 }
 

@@ -24,6 +24,23 @@ constexpr Wide FloorDiv(Wide N, Wide D) {
 }
 constexpr Wide CeilDiv(Wide N, Wide D) { return -FloorDiv(-N, D); }
 
+// The ceilings of (Numerator + i * Slope) / Height for i = 0, 1, 2, ...
+// (Height > 0), one after the other without dividing.
+struct SteppedCeil {
+    Coord Value = 0, Rest = 0;     // Value * Height - Rest = the current numerator
+    Coord Step = 0, StepRest = 0;  // Slope = Step * Height + StepRest
+    Coord Height = 1;
+    void Start(Wide Numerator, Coord Slope, Coord Rows);
+    // Moves to the next i. Without a branch: whether the remainder wraps
+    // follows the slope's digits, which a processor cannot predict.
+    void Next() {
+        Rest -= StepRest;
+        const Coord wrap = Rest >> 63;  // -1 when the remainder went below 0
+        Value += Step - wrap;
+        Rest += Height & wrap;
+    }
+};
+
 struct Point {
     Coord X = 0;
     Coord Y = 0;

@@ -58,19 +58,9 @@ void EdgeScan::Reset(std::span<const Point> Polygon) {
         Point b = Polygon[(i + 1) % Polygon.size()];
         if (a.Y == b.Y) continue;
         if (a.Y > b.Y) std::swap(a, b);
-        FEdges.push_back({a, b.Y, b.X - a.X, Crossing{}});
+        FEdges.push_back({a, b.Y, b.X - a.X, SteppedCeil{}});
     }
     std::sort(FEdges.begin(), FEdges.end(), [](const Edge& a, const Edge& b) { return a.Upper.Y < b.Upper.Y; });
-}
-
-void Crossing::Start(Point P, Coord Dx, Coord Rows, Coord Y) {
-    Height = Rows;
-    Step = static_cast<Coord>(FloorDiv(Dx, Height));
-    StepRest = Dx - Step * Height;
-    const Wide numerator = Wide{P.X} * Height + Wide{Y - P.Y} * Dx;
-    const Wide column = CeilDiv(numerator, Height);
-    Column = static_cast<Coord>(column);
-    Rest = static_cast<Coord>(column * Height - numerator);
 }
 
 // The first column at or right of the edge's crossing with row Y.
@@ -78,10 +68,11 @@ inline Coord EdgeScan::Advance(Edge& E, Coord Y) {
     if (E.Started && E.Row + 1 == Y)
         E.At.Next();
     else
-        E.At.Start(E.Upper, E.Dx, E.Bottom - E.Upper.Y, Y);
+        E.At.Start(Wide{E.Upper.X} * (E.Bottom - E.Upper.Y) + Wide{Y - E.Upper.Y} * E.Dx, E.Dx,
+                   E.Bottom - E.Upper.Y);
     E.Started = true;
     E.Row = Y;
-    return E.At.Column;
+    return E.At.Value;
 }
 
 void EdgeScan::JoinAndLeave(Coord Y) {

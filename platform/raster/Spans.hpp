@@ -38,25 +38,6 @@ private:
     std::vector<Span> FSpans;
 };
 
-// The first column at or right of where a line crosses row after row,
-// stepped without dividing: the line through P that moves Dx columns
-// every Height rows (Height > 0).
-struct Crossing {
-    Coord Column = 0, Rest = 0;    // Column * Height - Rest = P.X * Height + (y - P.Y) * Dx
-    Coord Step = 0, StepRest = 0;  // Dx = Step * Height + StepRest
-    Coord Height = 1;
-    // Starts at row Y.
-    void Start(Point P, Coord Dx, Coord Height, Coord Y);
-    // Moves to the next row. Without a branch: whether the remainder wraps
-    // follows the slope's digits, which a processor cannot predict.
-    void Next() {
-        Rest -= StepRest;
-        const Coord wrap = Rest >> 63;  // -1 when the remainder went below 0
-        Column += Step - wrap;
-        Rest += Height & wrap;
-    }
-};
-
 // The columns, sorted, where a row of sample points enters or leaves a
 // polygon: pixel x lies inside between a pair when the point (x, Y) does,
 // left and top edges in, right and bottom edges out. Rows are asked for
@@ -74,7 +55,7 @@ private:
         Point Upper;
         Coord Bottom = 0;  // first row below the edge
         Coord Dx = 0;
-        Crossing At;
+        SteppedCeil At;
         Coord Row = 0;     // the row At belongs to
         bool Started = false;
     };

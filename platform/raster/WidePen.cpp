@@ -104,14 +104,14 @@ public:
     RowSpan At(Coord Y) {
         if (!FSlanted) return {FBox.Left, FBox.Right};
         MoveTo(Y);
-        return {std::max(std::min(FSides[0].Column, FSides[1].Column), std::min(FEnds[0].Column, FEnds[1].Column)),
-                std::min(std::max(FSides[0].Column, FSides[1].Column), std::max(FEnds[0].Column, FEnds[1].Column))};
+        return {std::max(std::min(FSides[0].Value, FSides[1].Value), std::min(FEnds[0].Value, FEnds[1].Value)),
+                std::min(std::max(FSides[0].Value, FSides[1].Value), std::max(FEnds[0].Value, FEnds[1].Value))};
     }
     // The same for a row that no end edge reaches.
     RowSpan AwayFromTheEnds(Coord Y) {
         if (!FSlanted) return {FBox.Left, FBox.Right};
         MoveTo(FSides, FSidesRow, Y, 1, 0);
-        return {std::min(FSides[0].Column, FSides[1].Column), std::max(FSides[0].Column, FSides[1].Column)};
+        return {std::min(FSides[0].Value, FSides[1].Value), std::max(FSides[0].Value, FSides[1].Value)};
     }
 
 private:
@@ -122,23 +122,26 @@ private:
     // Lines through corners A and B, parallel to the corner pair's edge
     // from A: the sides run along the segment, the ends across it (never
     // horizontal: the wider half across y is at least one pixel).
-    void MoveTo(std::array<Crossing, 2>& Lines, Coord& Row, Coord Y, std::size_t A, std::size_t B) {
+    void MoveTo(std::array<SteppedCeil, 2>& Lines, Coord& Row, Coord Y, std::size_t A, std::size_t B) {
         if (Row == Y) return;
         if (Row + 1 == Y) {
-            for (Crossing& line : Lines) line.Next();
+            for (SteppedCeil& line : Lines) line.Next();
         } else {
             const Point from = FCorners[A], to = FCorners[A == 1 ? 2 : 1];
             Point direction{to.X - from.X, to.Y - from.Y};
             if (direction.Y < 0) direction = {-direction.X, -direction.Y};
-            Lines[0].Start(FCorners[A], direction.X, direction.Y, Y);
-            Lines[1].Start(FCorners[B], direction.X, direction.Y, Y);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Point through = FCorners[i == 0 ? A : B];
+                Lines[i].Start(Wide{through.X} * direction.Y + Wide{Y - through.Y} * direction.X, direction.X,
+                               direction.Y);
+            }
         }
         Row = Y;
     }
     bool FSlanted;
     Box FBox;  // the rows; the columns too when axis-aligned
     std::array<Point, 4> FCorners{};
-    std::array<Crossing, 2> FSides, FEnds;
+    std::array<SteppedCeil, 2> FSides, FEnds;
     Coord FSidesRow = INT64_MIN, FEndsRow = INT64_MIN;
 };
 
