@@ -14,6 +14,7 @@ class TRecorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> Times;
     void ReportRuns(const std::vector<Run>& Runs) override {
+        // With repetitions the median stands for the benchmark.
         for (const Run& run : Runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
                 Times[run.run_name.str()] = run.GetAdjustedCPUTime();

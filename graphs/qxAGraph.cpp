@@ -89,6 +89,8 @@ TqxAGraph::TqxAGraph(TComponent* AOwner)
       FBitmap(std::make_unique<TBitmap>()),
       FLstValues(std::make_unique<TStringList>()),
       FSamples(std::make_unique<TParsedSamples>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(305);
     SetWidth(433);
 }

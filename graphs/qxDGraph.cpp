@@ -34,6 +34,8 @@ TqxDGraph::TqxDGraph(TComponent* AOwner)
     : TGraphicControl(AOwner),
       FBitmap(std::make_unique<TBitmap>()),
       FLstValues(std::make_unique<TStringList>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(305);
     SetWidth(433);
 }

@@ -8,6 +8,8 @@
 namespace qxLed {
 
 TqxLed::TqxLed(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetWidth(13);
     SetHeight(13);
 }

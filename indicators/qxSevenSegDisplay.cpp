@@ -123,6 +123,8 @@ std::vector<TCellContent> LayoutValue(const String& Value, int DigitCount, bool 
 }
 
 TqxSevenSegDisplay::TqxSevenSegDisplay(TComponent* AOwner) : TGraphicControl(AOwner) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(53);
     SetWidth(160);
     // Sized at once, so that a display made by code without AutoSize shows

@@ -10,6 +10,8 @@ TqxgwBasicLed::TqxgwBasicLed(TComponent* AOwner)
       FBitmap(std::make_unique<TBitmap>()),
       FLight(std::make_unique<TLedLight>(this)),
       FSupport(std::make_unique<TLedSupport>(this)) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(13);
     SetWidth(13);
     FLight->SetActiveColor(clLime);

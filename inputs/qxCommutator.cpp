@@ -82,6 +82,8 @@ TqxCommutator::TqxCommutator(TComponent* AOwner)
       FLedOff(std::make_unique<TSwitchLedOff>(this)),
       FSwitchOn(std::make_unique<TSwitchOn>(this)),
       FSwitchOff(std::make_unique<TSwitchOff>(this)) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(18);
     SetWidth(194);
     SetMouseCapture(false);

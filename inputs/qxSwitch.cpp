@@ -11,6 +11,8 @@ namespace qxSwitch {
 using qxBase::ToInt;
 
 TqxSwitch::TqxSwitch(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetWidth(16);
     SetHeight(29);
 }

@@ -14,6 +14,8 @@ using qxBase::ToRect;
 constexpr const char* kSampleText = "WXYZ";
 
 TqxSwitchLed::TqxSwitchLed(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetWidth(89);
     SetHeight(23);
 }

@@ -30,6 +30,8 @@ TqxGauge::TqxGauge(TComponent* AOwner)
       FBitmap(std::make_unique<TBitmap>()),
       FBGPen(std::make_unique<TPen>()),
       FBGBrush(std::make_unique<TBrush>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     FBGPen->OnChange = [this](TObject* Sender) { StyleChanged(Sender); };
     FBGBrush->OnChange = [this](TObject* Sender) { StyleChanged(Sender); };
     FBGBrush->SetColor(clSilver);

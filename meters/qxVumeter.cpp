@@ -47,6 +47,8 @@ struct TqxVuMeter::TLayout {
 };
 
 TqxVuMeter::TqxVuMeter(TComponent* AOwner) : TGraphicControl(AOwner) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(196);
     SetWidth(20);
     // Sized at once, so that a meter that is never resized still shows.

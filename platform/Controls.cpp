@@ -10,6 +10,26 @@ bool IsLeftOnly(TMouseButton Button) {
     return Button == TMouseButton::mbLeft;
 }
 
+// Pieces minus Hole: each piece the hole meets gives way to the bands above
+// and below the hole (whole width, so fills stay long) and the parts left
+// and right of it.
+void CutHole(std::vector<TRect>& Pieces, const TRect& Hole) {
+    for (std::size_t i = 0; i < Pieces.size();) {
+        const TRect piece = Pieces[i];
+        const TRect cut = IntersectRect(piece, Hole);
+        if (cut.IsEmpty()) {
+            ++i;
+            continue;
+        }
+        Pieces[i] = Pieces.back();
+        Pieces.pop_back();
+        if (piece.Top < cut.Top) Pieces.push_back({piece.Left, piece.Top, piece.Right, cut.Top});
+        if (cut.Bottom < piece.Bottom) Pieces.push_back({piece.Left, cut.Bottom, piece.Right, piece.Bottom});
+        if (piece.Left < cut.Left) Pieces.push_back({piece.Left, cut.Top, cut.Left, cut.Bottom});
+        if (cut.Right < piece.Right) Pieces.push_back({cut.Right, cut.Top, piece.Right, cut.Bottom});
+    }
+}
+
 }  // namespace
 
 // ---- TControl ------------------------------------------------------------------------
@@ -336,14 +356,58 @@ void TWinControl::KeyDown(int& Key, TShiftState Shift) {
     if (OnKeyDown) OnKeyDown(this, Key, Shift);
 }
 
+bool TWinControl::CoversBounds(const TControl* Child) {
+    return Child->Visible() && (Child->ControlStyle.Contains(TControlStyleItem::csOpaque) ||
+                                dynamic_cast<const TWinControl*>(Child));
+}
+
+void TWinControl::EraseBackground(TCanvas* Canvas) const {
+    Canvas->Brush()->SetColor(Color());
+    if (!FCutCovered) {
+        Canvas->FillRect(ClientRect());
+        return;
+    }
+    // Reused from paint to paint: a repaint allocates nothing once warm.
+    thread_local std::vector<TRect> pieces;
+    pieces.assign(1, ClientRect());
+    for (const TControl* child : FControls)
+        if (CoversBounds(child)) CutHole(pieces, child->BoundsRect());
+    for (const TRect& piece : pieces) Canvas->FillRect(piece);
+}
+
+// Where the children that cover their bounds lie, folded into one number
+// (FNV-1a over their rectangles).
+std::uint64_t TWinControl::CoverLayout() const {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](int Value) {
+        hash = (hash ^ static_cast<std::uint32_t>(Value)) * 1099511628211ull;
+    };
+    for (const TControl* child : FControls) {
+        if (!CoversBounds(child)) continue;
+        const TRect r = child->BoundsRect();
+        for (const int v : {r.Left, r.Top, r.Right, r.Bottom}) mix(v);
+    }
+    return hash;
+}
+
 void TWinControl::PaintWindow() {
-    TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(ClientRect());
+    EraseBackground(Canvas());
     Paint();
 }
 
 void TWinControl::PaintArea(const TRect& Area) {
+    const std::uint64_t layout = CoverLayout();
+    PaintLayers(Area);
+    // A child that sized itself while painting (an automatic size) left part
+    // of its old bounds unpainted: paint again, erasing everything.
+    if (CoverLayout() != layout) {
+        FCutCovered = false;
+        PaintLayers(Area);
+        FCutCovered = true;
+    }
+}
+
+void TWinControl::PaintLayers(const TRect& Area) {
     const TRect clip = IntersectRect(VisibleRect(), Area);
     if (clip.IsEmpty()) return;
     PaintClipped(clip, [this] { PaintWindow(); });

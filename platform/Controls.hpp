@@ -7,6 +7,7 @@
 // ancestor is hidden or has no form. So Paint called from a setter draws at
 // once, and Invalidate marks the area for the message loop's next paint.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -223,12 +224,22 @@ protected:
     // Paints the control's own background (erased with Color) and face
     // (Paint) before its children.
     virtual void PaintWindow();
+    // Fills the client with Color, except under the children that paint
+    // every pixel of their bounds anyway.
+    void EraseBackground(TCanvas* Canvas) const;
+    // Visible, and opaque or windowed (a windowed control erases its whole client).
+    static bool CoversBounds(const TControl* Child);
     void FontChanged() override;
     // Deletes every child control (a form does this while still a form).
     void DestroyControls();
 
 private:
+    // The background, the face and the children, clipped to Area.
+    void PaintLayers(const TRect& Area);
+    std::uint64_t CoverLayout() const;
     std::vector<TControl*> FControls;
+    // The background fill leaves out the children that cover their bounds.
+    bool FCutCovered = true;
     bool FTabStop = false;
     int FTabOrder = -1;
     friend class TControl;

@@ -95,13 +95,6 @@ void TCustomForm::Close() {
     if (Application && Application->MainForm() == this) Application->Terminate();
 }
 
-void TCustomForm::PaintWindow() {
-    TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(ClientRect());
-    Paint();
-}
-
 void TCustomForm::InvalidateArea(const TRect& Area) {
     FInvalid = UnionRect(FInvalid, IntersectRect(Area, ClientRect()));
 }

@@ -120,9 +120,6 @@ public:
     // A control is going away: forget every reference to it.
     void ControlRemoved(TControl* Control);
 
-protected:
-    void PaintWindow() override;
-
 private:
     friend class TPublishedField;
     friend class TControl;

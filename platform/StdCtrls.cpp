@@ -39,6 +39,8 @@ constexpr int kButtonFocusInset = 4;
 // ---- TLabel ---------------------------------------------------------------------------------
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    // Opaque while it fills its background.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetParentColor(true);
     SetBounds(0, 0, 65, 13);
 }
@@ -65,6 +67,10 @@ void TLabel::SetAlignment(TAlignment Value) {
 void TLabel::SetTransparent(bool Value) {
     if (Value == FTransparent) return;
     FTransparent = Value;
+    if (Value)
+        ControlStyle.Exclude(TControlStyleItem::csOpaque);
+    else
+        ControlStyle.Include(TControlStyleItem::csOpaque);
     Invalidate();
 }
 

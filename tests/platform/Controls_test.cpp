@@ -93,6 +93,66 @@ TEST_F(ControlsTest, RepaintPaintsAtOnceWhatLiesBeneathToo) {
     ExpectPixel(*Form.BackBuffer(), 15, 15, clRed);
 }
 
+// Says it paints every pixel of its bounds; painting nothing (Fills false)
+// it shows what the parent left beneath it. Shrink makes it narrower while
+// painting, as a control that sizes itself to its content does.
+class TOpaqueBlank : public TGraphicControl {
+public:
+    TOpaqueBlank(TWinControl* Parent, TRect Bounds) : TGraphicControl(Parent) {
+        ControlStyle.Include(TControlStyleItem::csOpaque);
+        SetParent(Parent);
+        SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+    }
+    void Paint() override {
+        if (Shrink) SetWidth(Width() - Shrink);
+        Shrink = 0;
+        if (!Fills) return;
+        Canvas()->Brush()->SetColor(clBlue);
+        Canvas()->FillRect(ClientRect());
+    }
+    bool Fills = true;
+    int Shrink = 0;
+};
+
+TEST_F(ControlsTest, TheBackgroundFillLeavesOutVisibleOpaqueChildren) {
+    auto* panel = new TWinControl(&Form);
+    panel->SetParent(&Form);
+    panel->SetBounds(40, 10, 50, 60);
+    panel->SetColor(clGreen);
+    auto* opaque = new TOpaqueBlank(&Form, {10, 10, 30, 30});
+    auto* inner = new TOpaqueBlank(panel, {5, 5, 15, 15});
+    opaque->Fills = inner->Fills = false;
+    Form.PaintInvalidated();
+    TCanvas* screen = Form.BackBuffer()->Canvas();
+    screen->Brush()->SetColor(clRed);
+    screen->FillRect(Form.ClientRect());
+    Form.InvalidateArea(Form.ClientRect());
+    Form.PaintInvalidated();
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 30, 30), clRed);
+    ExpectFilled(*Form.BackBuffer(), Rect(45, 15, 55, 25), clRed);
+    ExpectFilled(*Form.BackBuffer(), Rect(0, 0, 100, 10), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(30, 10, 40, 80), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(55, 10, 90, 15), clGreen);
+
+    // Hidden, it leaves its place to the parent's fill.
+    opaque->SetVisible(false);
+    Form.PaintInvalidated();
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 30, 30), clWhite);
+}
+
+TEST_F(ControlsTest, AnOpaqueChildThatShrinksWhilePaintingLeavesNoHole) {
+    auto* opaque = new TOpaqueBlank(&Form, {10, 10, 30, 30});
+    Form.PaintInvalidated();
+    TCanvas* screen = Form.BackBuffer()->Canvas();
+    screen->Brush()->SetColor(clRed);
+    screen->FillRect(Form.ClientRect());
+    opaque->Shrink = 5;
+    Form.InvalidateArea(Form.ClientRect());
+    Form.PaintInvalidated();
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 25, 30), clBlue);
+    ExpectFilled(*Form.BackBuffer(), Rect(25, 10, 30, 30), clWhite);
+}
+
 TEST_F(ControlsTest, TheTopmostEnabledVisibleControlGetsThePress) {
     auto* graphic = new TGraphicProbe(&Form, &Form, {0, 0, 40, 40}, clBlue);
     auto* windowed = new TWinProbe(&Form, &Form, {20, 20, 60, 60}, clRed);
