@@ -1,6 +1,7 @@
 #include "platform/raster/Blits.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace raster {
@@ -119,6 +120,57 @@ bool CopyWholeRows(const Device& Target, const Box& Visible, const Source& From,
     return true;
 }
 
+// The three colour channels of a pixel in 16-bit lanes, so that one
+// multiplication weighs them all.
+std::uint64_t Spread(std::uint32_t Pixel) {
+    return (Pixel & 0xFFu) | (std::uint64_t{Pixel & 0xFF00u} << 8) | (std::uint64_t{Pixel & 0xFF0000u} << 16);
+}
+
+// Dest * (255 - A) / 255 + Ink * A / 255 per channel, rounded to nearest.
+// Each lane stays below 65536, where (v + 1 + v / 256) / 256 is v / 255.
+std::uint32_t Blend(std::uint32_t Dest, std::uint64_t Ink, std::uint32_t A) {
+    constexpr std::uint64_t lanes = 0x00FF00FF00FFu, ones = 0x000100010001u;
+    const std::uint64_t v = Spread(Dest) * (255 - A) + Ink * A + 127 * ones;
+    const std::uint64_t q = ((v + ones + ((v >> 8) & lanes)) >> 8) & lanes;
+    return static_cast<std::uint32_t>((q & 0xFFu) | ((q >> 8) & 0xFF00u) | ((q >> 16) & 0xFF0000u));
+}
+
+// Two pixels' channels (the top byte too) as eight 16-bit lanes: the
+// same blend for both in one pass of vector operations.
+typedef std::uint16_t Lanes __attribute__((vector_size(16)));
+typedef std::uint8_t Bytes __attribute__((vector_size(8)));
+
+Lanes LanesOf(std::uint32_t Pixel) {
+    const std::uint32_t pair[2] = {Pixel, Pixel};
+    Bytes bytes;
+    std::memcpy(&bytes, pair, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+// Blends two pixels with their coverages: a pixel without coverage is
+// left as it was (top byte and all); the others lose their top byte, as
+// with Blend. No branch: glyph edges are too irregular to predict.
+void BlendPair(std::uint32_t* Pixels, const Lanes& Ink, const std::uint8_t* Alpha) {
+    Bytes bytes;
+    std::memcpy(&bytes, Pixels, sizeof bytes);
+    const Lanes dest = __builtin_convertvector(bytes, Lanes);
+    const std::uint16_t a0 = Alpha[0], a1 = Alpha[1];
+    const Lanes a = {a0, a0, a0, a0, a1, a1, a1, a1};
+    const Lanes v = dest * (255 - a) + Ink * a + 127;
+    // v < 65536 - 384, so v / 255 = (v + 1 + v / 256) / 256 without overflow.
+    bytes = __builtin_convertvector((v + 1 + (v >> 8)) >> 8, Bytes);
+    std::uint32_t blended[2];
+    std::memcpy(blended, &bytes, sizeof blended);
+    Pixels[0] = a0 != 0 ? blended[0] & kRgbMask : Pixels[0];
+    Pixels[1] = a1 != 0 ? blended[1] & kRgbMask : Pixels[1];
+}
+
+bool NoCoverage(const std::uint8_t* Alpha) {
+    std::uint64_t eight;
+    std::memcpy(&eight, Alpha, sizeof eight);
+    return eight == 0;
+}
+
 }  // namespace
 
 void Blit(const Device& Target, const Extent& Dest, const Source& From, const Extent& Area, BlitRop Op) {
@@ -161,24 +213,23 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
 void BlendMask(const Device& Target, Coord X, Coord Y, Coord W, Coord H, const std::uint8_t* Coverage,
                std::uint32_t Color) {
     const Box visible = Intersect({X, Y, X + W, Y + H}, Target.Clip);
+    const std::uint64_t ink = Spread(Color);
+    const Lanes inkLanes = LanesOf(Color);
     for (Coord y = visible.Top; y < visible.Bottom; ++y) {
         std::uint32_t* row = Target.Row(y);
-        const std::uint8_t* alpha = Coverage + (y - Y) * W;
-        for (Coord x = visible.Left; x < visible.Right; ++x) {
-            const std::uint32_t a = alpha[x - X];
-            if (a == 0) continue;
-            if (a == 255) {
-                row[x] = Color;
+        const std::uint8_t* alpha = Coverage + (y - Y) * W - X;
+        Coord x = visible.Left;
+        while (x + 2 <= visible.Right) {
+            // Much of a text cell is background: eight of its pixels at a time.
+            if (x + 8 <= visible.Right && NoCoverage(alpha + x)) {
+                x += 8;
                 continue;
             }
-            std::uint32_t out = 0;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const std::uint32_t dest = (row[x] >> shift) & 0xFF;
-                const std::uint32_t ink = (Color >> shift) & 0xFF;
-                out |= ((dest * (255 - a) + ink * a + 127) / 255) << shift;
-            }
-            row[x] = out;
+            BlendPair(row + x, inkLanes, alpha + x);
+            x += 2;
         }
+        for (; x < visible.Right; ++x)
+            if (alpha[x] != 0) row[x] = Blend(row[x], ink, alpha[x]);
     }
 }
 

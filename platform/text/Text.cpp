@@ -67,11 +67,13 @@ int Layout(TFontSize& Size, std::string_view Text, F Place) {
 void DrawGlyph(TTextMask& Mask, const TGlyph& Glyph, int PenX, int Ascent) {
     const int left = PenX + Glyph.Left;
     const int top = Ascent - Glyph.Top;
-    for (int y = std::max(0, -top); y < Glyph.Height && top + y < Mask.Height; ++y)
-        for (int x = std::max(0, -left); x < Glyph.Width && left + x < Mask.Width; ++x) {
-            auto& cell = Mask.Coverage[static_cast<std::size_t>(top + y) * Mask.Width + left + x];
-            cell = std::max(cell, Glyph.Coverage[static_cast<std::size_t>(y) * Glyph.Width + x]);
-        }
+    const int first = std::max(0, -left), end = std::min(Glyph.Width, Mask.Width - left);
+    for (int y = std::max(0, -top); y < Glyph.Height && top + y < Mask.Height; ++y) {
+        // Row pointers and fixed bounds: the compiler takes many bytes at a time.
+        std::uint8_t* cells = Mask.Coverage.data() + static_cast<std::size_t>(top + y) * Mask.Width + left;
+        const std::uint8_t* ink = Glyph.Coverage.data() + static_cast<std::size_t>(y) * Glyph.Width;
+        for (int x = first; x < end; ++x) cells[x] = std::max(cells[x], ink[x]);
+    }
 }
 
 // Fills a band of rows, moved inside the cell if the font puts it outside.

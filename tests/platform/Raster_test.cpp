@@ -1,5 +1,5 @@
 // The raster engine below the canvas: the walk of styled outlines, and the
-// row-by-row wide segment against the gathered stroke.
+// row-by-row wide segment against the gathered stroke, text coverage blending.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Graphics.hpp"
+#include "platform/raster/Blits.hpp"
 #include "platform/raster/Polygons.hpp"
 #include "platform/raster/Shapes.hpp"
 #include "platform/raster/WidePen.hpp"
@@ -128,6 +129,31 @@ TEST(RasterWideSegment, PaintsTheGatheredStrokesPixelsOnceAtEveryClip) {
                                   << "," << to.Y << " clip " << clip.Left << "," << clip.Top << "," << clip.Right
                                   << "," << clip.Bottom;
     }
+}
+
+// Each channel becomes (dest * (255 - a) + ink * a) / 255, rounded to
+// nearest, whatever its neighbours hold; a mask wider than eight pixels
+// with empty stretches leaves those pixels alone.
+TEST(RasterBlendMask, EveryCoverageBlendsEachChannelRoundedToNearest) {
+    const std::uint32_t colours[] = {0x000000, 0xFFFFFF, 0x123456, 0xFF00FF, 0x00FF00, 0x7F807F, 0x01FE80};
+    for (std::uint32_t ink : colours)
+        for (std::uint32_t dest : colours) {
+            std::vector<std::uint8_t> coverage(256 + 16, 0);
+            for (int a = 0; a < 256; ++a) coverage[static_cast<std::size_t>(a) + 8] = static_cast<std::uint8_t>(a);
+            std::vector<std::uint32_t> pixels(coverage.size(), dest);
+            const raster::Device target{pixels.data(), static_cast<raster::Coord>(pixels.size()),
+                                        {0, 0, static_cast<raster::Coord>(pixels.size()), 1}};
+            raster::BlendMask(target, 0, 0, static_cast<raster::Coord>(coverage.size()), 1, coverage.data(), ink);
+            for (std::size_t x = 0; x < pixels.size(); ++x) {
+                const std::uint32_t a = coverage[x];
+                std::uint32_t expected = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    expected |= ((((dest >> shift) & 0xFF) * (255 - a) + ((ink >> shift) & 0xFF) * a + 127) / 255)
+                                << shift;
+                ASSERT_EQ(pixels[x], expected) << std::hex << "ink " << ink << " dest " << dest << std::dec
+                                               << " coverage " << a;
+            }
+        }
 }
 
 }  // namespace
