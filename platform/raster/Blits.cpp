@@ -225,7 +225,7 @@ void BlendMask(const Device& Target, Coord X, Coord Y, Coord W, Coord H, const s
                 x += 8;
                 continue;
             }
-            BlendPair(row + x, inkLanes, alpha + x);
+            if ((alpha[x] | alpha[x + 1]) != 0) BlendPair(row + x, inkLanes, alpha + x);
             x += 2;
         }
         for (; x < visible.Right; ++x)
