@@ -100,8 +100,8 @@ void TqxKnob::TurnTo(int X, int Y) {
 
 // ---- painting ---------------------------------------------------------------------------
 
-// Rendered whole into a bitmap that lives for this paint only, then copied
-// in one go, so the knob is never seen half drawn.
+// Rendered whole into a bitmap, then copied in one go, so the knob is never
+// seen half drawn.
 void TqxKnob::Paint() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) {
         if (Width() > Height())
@@ -109,15 +109,14 @@ void TqxKnob::Paint() {
         else
             SetWidth(Height());
     }
-    TBitmap bitmap;
-    bitmap.SetSize(Width(), Height());
-    TCanvas* canvas = bitmap.Canvas();
+    if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
+    TCanvas* canvas = FFace.Canvas();
     canvas->Brush()->SetColor(clBtnFace);
     canvas->FillRect(Rect(0, 0, Width(), Height()));
     DrawBody(canvas);
     if (FPosition >= 0) DrawMark(canvas);
     Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
-    Canvas()->Draw(0, 0, &bitmap);
+    Canvas()->Draw(0, 0, &FFace);
 }
 
 // A light ring, the shadow over all of it but its upper left, and the body.

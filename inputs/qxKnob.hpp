@@ -90,6 +90,9 @@ private:
     TMarkStyle FMarkStyle = msCircle;
     int FMax = 100;
     int FMin = 0;
+    // The face is drawn here whole, then copied in one go; kept from paint
+    // to paint while the size stays.
+    TBitmap FFace;
 };
 
 void Register();

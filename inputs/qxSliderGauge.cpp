@@ -40,6 +40,8 @@ void SetPenAndBrush(TCanvas* Canvas, TColor Pen, TColor Brush) {
 }  // namespace
 
 TqxSliderGauge::TqxSliderGauge(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
+    // Shown as a whole bitmap of its size: nothing beneath needs painting.
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(15);
     SetWidth(193);
     SetMouseCapture(false);
