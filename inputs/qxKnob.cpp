@@ -101,7 +101,8 @@ void TqxKnob::TurnTo(int X, int Y) {
 // ---- painting ---------------------------------------------------------------------------
 
 // Rendered whole into a bitmap, then copied in one go, so the knob is never
-// seen half drawn.
+// seen half drawn. The body, the costly part, changes far less often than
+// the mark: it is kept and drawn again only when its look changes.
 void TqxKnob::Paint() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) {
         if (Width() > Height())
@@ -109,26 +110,37 @@ void TqxKnob::Paint() {
         else
             SetWidth(Height());
     }
+    const TBodyLook look = BodyLook();
+    if (look != FBodyLook) {
+        FBody.SetSize(Width(), Height());
+        TCanvas* body = FBody.Canvas();
+        body->Brush()->SetColor(clBtnFace);
+        body->FillRect(Rect(0, 0, Width(), Height()));
+        DrawBody(body, look);
+        FBodyLook = look;
+    }
     if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
     TCanvas* canvas = FFace.Canvas();
-    canvas->Brush()->SetColor(clBtnFace);
-    canvas->FillRect(Rect(0, 0, Width(), Height()));
-    DrawBody(canvas);
+    canvas->Draw(0, 0, &FBody);
     if (FPosition >= 0) DrawMark(canvas);
     Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
     Canvas()->Draw(0, 0, &FFace);
 }
 
+TqxKnob::TBodyLook TqxKnob::BodyLook() const {
+    return {Width(), Height(), Enabled() ? FActiveColor : FInactiveColor, FShadow};
+}
+
 // A light ring, the shadow over all of it but its upper left, and the body.
-void TqxKnob::DrawBody(TCanvas* Canvas) const {
-    const int w4 = Width() - 4;
-    const int h4 = Height() - 4;
-    Canvas->Brush()->SetColor(Enabled() ? FActiveColor : FInactiveColor);
+void TqxKnob::DrawBody(TCanvas* Canvas, const TBodyLook& Look) const {
+    const int w4 = Look.Width - 4;
+    const int h4 = Look.Height - 4;
+    Canvas->Brush()->SetColor(Look.Colour);
     Canvas->Pen()->SetWidth(2);
     Canvas->Pen()->SetColor(cl3DLight);
     Canvas->Ellipse(1, 1, w4 - 1, h4 - 1);
     Canvas->Pen()->SetColor(clBtnShadow);
-    if (FShadow) Canvas->Ellipse(3, 3, w4 + 2, h4 + 2);
+    if (Look.Shadow) Canvas->Ellipse(3, 3, w4 + 2, h4 + 2);
     Canvas->Pen()->SetColor(clBtnFace);
     Canvas->Pen()->SetWidth(1);
     Canvas->RoundRect(2, 2, w4, h4, w4, h4);

@@ -73,8 +73,16 @@ public:
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
 private:
+    // What the body's pixels depend on: it is drawn again only when one changes.
+    struct TBodyLook {
+        int Width = 0;
+        int Height = 0;
+        TColor Colour = clBlack;
+        bool Shadow = false;
+        bool operator==(const TBodyLook&) const = default;
+    };
     void TurnTo(int X, int Y);
-    void DrawBody(TCanvas* Canvas) const;
+    void DrawBody(TCanvas* Canvas, const TBodyLook& Look) const;
     void DrawMark(TCanvas* Canvas) const;
 
     bool FDragging = false;
@@ -90,8 +98,11 @@ private:
     TMarkStyle FMarkStyle = msCircle;
     int FMax = 100;
     int FMin = 0;
-    // The face is drawn here whole, then copied in one go; kept from paint
-    // to paint while the size stays.
+    TBodyLook BodyLook() const;
+    // The body over the face colour, as last drawn, and for which look.
+    TBitmap FBody;
+    TBodyLook FBodyLook;
+    // The face (body and mark) is drawn here whole, then copied in one go.
     TBitmap FFace;
 };
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ControlProbe.hpp"
@@ -146,6 +148,40 @@ TEST_F(KnobTest, ADisabledKnobShowsItsInactiveColours) {
     // The platform delivers no presses to it.
     Press(24, 0);
     EXPECT_EQ(Knob->Position(), 0);
+}
+
+// The knob keeps its body between paints: after each change it must still
+// look like a knob made afresh with the same properties.
+TEST_F(KnobTest, TheKeptBodyFollowsEveryChangeOfItsLook) {
+    const auto sameAsFresh = [this] {
+        auto* fresh = Form.Place(new TqxKnob(&Form), 65, 65);
+        fresh->SetBounds(65, 65, Knob->Width(), Knob->Height());
+        fresh->SetActiveColor(Knob->ActiveColor());
+        fresh->SetInactiveColor(Knob->InactiveColor());
+        fresh->SetShadow(Knob->Shadow());
+        fresh->SetEnabled(Knob->Enabled());
+        fresh->SetPosition(Knob->Position());
+        const auto kept = PaintToBitmap(Knob);
+        const auto made = PaintToBitmap(fresh);
+        delete fresh;
+        for (int y = 0; y < kept->Height(); ++y)
+            if (!std::equal(kept->ScanLine(y), kept->ScanLine(y) + kept->Width(), made->ScanLine(y)))
+                return ::testing::AssertionFailure() << "row " << y << " differs";
+        return ::testing::AssertionSuccess();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"position", [this] { Knob->SetPosition(60); }},
+        {"active colour", [this] { Knob->SetActiveColor(clNavy); }},
+        {"no shadow", [this] { Knob->SetShadow(false); }},
+        {"disabled", [this] { Knob->SetEnabled(false); }},
+        {"inactive colour", [this] { Knob->SetInactiveColor(clOlive); }},
+        {"enabled again", [this] { Knob->SetEnabled(true); }},
+        {"smaller", [this] { Knob->SetBounds(10, 10, 40, 40); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(sameAsFresh()) << "after: " << name;
+    }
 }
 
 // Max = Min: the mark points straight up.
