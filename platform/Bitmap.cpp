@@ -2,6 +2,7 @@
 // bound to all of it. Files (BMP/PNG) are in BitmapFiles.cpp.
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 #include "platform/Graphics.hpp"
@@ -21,9 +22,11 @@ void TBitmap::Assign(TPersistent* Source) {
     auto* bitmap = dynamic_cast<TBitmap*>(Source);
     if (!bitmap) return TPersistent::Assign(Source);
     if (bitmap == this) return;
+    bitmap->Store();
     FPixels = bitmap->FPixels;
     FWidth = bitmap->FWidth;
     FHeight = bitmap->FHeight;
+    FStored = true;
     Rebind();
 }
 
@@ -39,8 +42,12 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
     AWidth = std::max(AWidth, 0);
     AHeight = std::max(AHeight, 0);
     if (AWidth == FWidth && AHeight == FHeight) return;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(AWidth) * static_cast<std::size_t>(AHeight),
-                                      kWhitePixel);
+    if (!FStored) {
+        FWidth = AWidth;
+        FHeight = AHeight;
+        return;
+    }
+    std::vector<std::uint32_t> pixels = WhitePixels(AWidth, AHeight);
     const int keepWidth = std::min(AWidth, FWidth);
     for (int y = 0; y < std::min(AHeight, FHeight); ++y)
         std::copy_n(FPixels.begin() + static_cast<std::ptrdiff_t>(y) * FWidth, keepWidth,
@@ -51,19 +58,41 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
     Rebind();
 }
 
+TCanvas* TBitmap::Canvas() const {
+    Store();
+    return FCanvas.get();
+}
+
 std::uint32_t* TBitmap::ScanLine(int Y) {
     return const_cast<std::uint32_t*>(std::as_const(*this).ScanLine(Y));
 }
 
 const std::uint32_t* TBitmap::ScanLine(int Y) const {
     if (Y < 0 || Y >= FHeight) throw EInvalidGraphic("Scan line index out of range");
+    Store();
     return FPixels.data() + static_cast<std::ptrdiff_t>(Y) * FWidth;
 }
 
 TSurface TBitmap::Surface() {
+    Store();
     return {FPixels.data(), FWidth, FHeight};
 }
 
-void TBitmap::Rebind() {
-    FCanvas->Bind(Surface(), {0, 0}, Rect(0, 0, FWidth, FHeight));
+std::vector<std::uint32_t> TBitmap::WhitePixels(int AWidth, int AHeight) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(AWidth) * static_cast<std::size_t>(AHeight));
+    // The C library's fill of 32-bit words takes the widest stores.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels.data()), static_cast<wchar_t>(kWhitePixel), pixels.size());
+    return pixels;
+}
+
+void TBitmap::Store() const {
+    if (FStored) return;
+    FPixels = WhitePixels(FWidth, FHeight);
+    FStored = true;
+    Rebind();
+}
+
+void TBitmap::Rebind() const {
+    FCanvas->Bind({FPixels.data(), FWidth, FHeight}, {0, 0}, Rect(0, 0, FWidth, FHeight));
 }

@@ -289,7 +289,7 @@ public:
     void SetWidth(int Value);
     void SetHeight(int Value);
     void SetSize(int AWidth, int AHeight);
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    TCanvas* Canvas() const;
 
     // Row y of the picture, Width() pixel words.
     std::uint32_t* ScanLine(int Y);
@@ -306,9 +306,16 @@ public:
     std::vector<std::uint8_t> PngBytes() const;
 
 private:
-    void Rebind();
+    static std::vector<std::uint32_t> WhitePixels(int AWidth, int AHeight);
+    // A picture that nobody has drawn on or read yet is all white and holds
+    // no pixels: resizing it costs nothing (controls size theirs on every
+    // change of bounds while a form is read). The canvas, the scan lines
+    // and the surface store it first.
+    void Store() const;
+    void Rebind() const;
     int FWidth = 0;
     int FHeight = 0;
-    std::vector<std::uint32_t> FPixels;
+    mutable std::vector<std::uint32_t> FPixels;
+    mutable bool FStored = false;
     std::unique_ptr<TCanvas> FCanvas;
 };

@@ -724,6 +724,34 @@ TEST(Bitmap, ResizingKeepsTheOverlapAndWhitensNewPixels) {
     ExpectFilled(bitmap, Rect(0, 0, 2, 1), clRed);
 }
 
+// A picture sized but not yet drawn on holds no pixels; every way in sees
+// it white and at its size, and a canvas taken earlier follows it.
+TEST(Bitmap, APictureSizedButNotDrawnOnReadsWhiteEverywhere) {
+    TBitmap held;
+    TCanvas* canvas = held.Canvas();
+    held.SetSize(4, 3);
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(Rect(0, 0, 4, 3));
+    ExpectFilled(held, Rect(0, 0, 4, 3), clRed);
+
+    TBitmap fresh;
+    fresh.SetSize(9, 9);
+    fresh.SetSize(3, 2);
+    Board board(5, 4);
+    board.C.Brush()->SetColor(clBlue);
+    board.C.FillRect(Rect(0, 0, 5, 4));
+    board.C.Draw(1, 1, &fresh);
+    ExpectFilled(board.Bitmap, Rect(1, 1, 4, 3), clWhite);
+    ExpectPixel(board.Bitmap, 0, 0, clBlue);
+
+    held.Assign(&fresh);
+    EXPECT_EQ(canvas->ClipRect(), Rect(0, 0, 3, 2));
+    ExpectFilled(held, Rect(0, 0, 3, 2), clWhite);
+    TBitmap rows;
+    rows.SetSize(2, 3);
+    EXPECT_EQ(rows.ScanLine(2)[1], 0xFFFFFFu);
+}
+
 TEST(Bitmap, EmptyBitmapDrawsNothingAndCopiesNothing) {
     TBitmap empty;
     empty.SetSize(0, 0);
