@@ -58,8 +58,8 @@ private:
     };
 
     void ReadRoot();
-    void ReadBody(TComponent* Object, const String& ObjectName);
-    void ReadChild(TComponent* Enclosing);
+    void ReadBody(TComponent* Object, const String& ObjectName, int Depth);
+    void ReadChild(TComponent* Enclosing, int Depth);
     TComponent* CreateChild(const TObjectHeader& Header, TComponent* Enclosing);
     void ReadProperty(TComponent* Object, const String& ObjectName);
     String ReadPropertyPath();
@@ -102,12 +102,13 @@ void TResourceReader::ReadRoot() {
     } catch (const std::exception& e) {
         throw ESyntaxError(header.Line, e.what());
     }
-    ReadBody(FRoot, header.Name.empty() ? header.ClassName : header.Name);
+    ReadBody(FRoot, header.Name.empty() ? header.ClassName : header.Name, 1);
     if (FLexer.Token() != TLexer::TToken::End) FLexer.Fail("expected end of file, found " + FLexer.Describe());
 }
 
-// Properties and nested objects up to the object's "end".
-void TResourceReader::ReadBody(TComponent* Object, const String& ObjectName) {
+// Properties and nested objects up to the object's "end"; the object is
+// Depth levels deep.
+void TResourceReader::ReadBody(TComponent* Object, const String& ObjectName, int Depth) {
     for (;;) {
         if (FLexer.AtKeyword("end")) {
             FLexer.Next();
@@ -115,16 +116,18 @@ void TResourceReader::ReadBody(TComponent* Object, const String& ObjectName) {
         }
         if (FLexer.Token() == TLexer::TToken::End) FLexer.Fail("missing end of object " + ObjectName);
         if (FLexer.AtKeyword("object") || FLexer.AtKeyword("inherited") || FLexer.AtKeyword("inline"))
-            ReadChild(Object);
+            ReadChild(Object, Depth + 1);
         else
             ReadProperty(Object, ObjectName);
     }
 }
 
-void TResourceReader::ReadChild(TComponent* Enclosing) {
+void TResourceReader::ReadChild(TComponent* Enclosing, int Depth) {
+    if (Depth > kMaxObjectDepth)
+        FLexer.Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
     const TObjectHeader header = ReadHeader(FLexer);
     TComponent* child = CreateChild(header, Enclosing);
-    ReadBody(child, header.Name.empty() ? header.ClassName : header.Name);
+    ReadBody(child, header.Name.empty() ? header.ClassName : header.Name, Depth);
 }
 
 // The child is loading, named and parented before any property is applied.

@@ -30,6 +30,10 @@ struct TReadOptions {
     std::function<TNotifyEvent(const String& Handler)> Watcher;
 };
 
+// Objects nest at most this deep, the root being the first level; a
+// deeper object is an error at its line.
+constexpr int kMaxObjectDepth = 100;
+
 // Reads the resource into Root. A bad resource raises EReadError with
 // "FILE:LINE: what was expected" and deletes every component it created.
 void ReadComponentRes(std::string_view Text, const String& FileName, TComponent* Root,

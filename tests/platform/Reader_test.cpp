@@ -367,6 +367,27 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
     }
 }
 
+// Levels windowed probes, each inside the one before, under the form.
+String Nested(int Levels) {
+    String text = "object Form: TTestForm\n";
+    for (int i = 1; i <= Levels; ++i) text += "object P" + std::to_string(i) + ": TProbe\n";
+    for (int i = 0; i <= Levels; ++i) text += "end\n";
+    return text;
+}
+
+TEST_F(ReaderTest, ObjectsNestUpToTheDepthLimitAndNoDeeper) {
+    Read(Nested(kMaxObjectDepth - 1));
+    EXPECT_EQ(Form.ComponentCount(), kMaxObjectDepth - 1);
+    for (int i = Form.ComponentCount() - 1; i >= 0; --i) delete Form.Components(i);
+
+    const String line = std::to_string(kMaxObjectDepth + 1);
+    EXPECT_EQ(ReadFailure([&] { Read(Nested(kMaxObjectDepth)); }),
+              "test.dfm:" + line + ": objects nested more than 100 levels deep");
+    EXPECT_EQ(Form.ComponentCount(), 0);
+    // Far deeper text fails as quickly, without running out of stack.
+    EXPECT_EQ(ReadFailure([&] { Read(Nested(100000)); }), "test.dfm:" + line + ": objects nested more than 100 levels deep");
+}
+
 TEST_F(ReaderTest, WatcherWithoutAHandlerLeavesTheBindingUnknown) {
     TReadOptions options;
     options.Watcher = [](const String&) { return TNotifyEvent(); };
