@@ -129,8 +129,9 @@ TEST(CanvasRectangle, EmptyAndReversedBoxesPerPrimitive) {
         {"FillRect", [](TCanvas& c, int a, int b, int x, int y) { c.FillRect(Rect(a, b, x, y)); }},
     };
     const std::string blank = Drawn(10, 10, [](TCanvas&) {});
-    for (const auto& [name, shape] : shapes) {
+    for (const auto& [name, entry] : shapes) {
         SCOPED_TRACE(name);
+        const Shape& shape = entry;  // a lambda may not capture a structured binding in every compiler
         const std::string normal = Drawn(10, 10, [&](TCanvas& c) { shape(c, 2, 1, 8, 7); });
         EXPECT_NE(normal, blank);
         EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 8, 7, 2, 1); }), normal);
@@ -722,6 +723,30 @@ TEST(Bitmap, ResizingKeepsTheOverlapAndWhitensNewPixels) {
     bitmap.SetSize(2, 1);
     EXPECT_EQ(bitmap.Canvas()->ClipRect(), Rect(0, 0, 2, 1));
     ExpectFilled(bitmap, Rect(0, 0, 2, 1), clRed);
+}
+
+TEST(Bitmap, ASizeBeyondTheLimitsIsRefusedAndTheBitmapKept) {
+    TBitmap bitmap;
+    bitmap.SetSize(kMaxBitmapSide, 2);
+    bitmap.Canvas()->Brush()->SetColor(clRed);
+    bitmap.Canvas()->FillRect(Rect(0, 0, 4, 2));
+    const struct {
+        int Width, Height;
+    } refused[] = {{kMaxBitmapSide + 1, 1}, {1, kMaxBitmapSide + 1}, {8192, 4097}, {INT32_MAX, INT32_MAX}};
+    for (const auto& size : refused) {
+        EXPECT_THROW(bitmap.SetSize(size.Width, size.Height), EOutOfResources) << size.Width << " x " << size.Height;
+        EXPECT_EQ(bitmap.Width(), kMaxBitmapSide);
+        EXPECT_EQ(bitmap.Height(), 2);
+        ExpectFilled(bitmap, Rect(0, 0, 4, 2), clRed);
+    }
+    try {
+        bitmap.SetWidth(INT32_MAX);
+    } catch (const EOutOfResources& e) {
+        EXPECT_EQ(e.Message(), "bitmap: 2147483647 x 2 pixels is more than a picture can hold (32767 a side, "
+                               "33554432 in all)");
+    }
+    bitmap.SetSize(8192, 4096);  // the whole area allowed
+    EXPECT_EQ(bitmap.Height(), 4096);
 }
 
 // A picture sized but not yet drawn on holds no pixels; every way in sees
