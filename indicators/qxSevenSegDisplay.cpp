@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <tuple>
 
 #include "platform/Math.hpp"
 #include "platform/SysUtils.hpp"
@@ -145,6 +146,19 @@ void TqxSevenSegDisplay::SetDecimalPoint(TDecimalPointType Value) { Change(FDeci
 void TqxSevenSegDisplay::SetOverFlow(TOverFlow Value) { Change(FOverFlow, Value); }
 void TqxSevenSegDisplay::SetSegmentType(TSegmentType Value) { Change(FSegmentType, Value); }
 
+template <class T, class Show>
+void TqxSevenSegDisplay::ChangeSize(T& Field, T Value, Show&& Shown) {
+    const auto sizes = std::tuple(FAutoSize, FDigitCount, FDigitWidth, FDigitHeight, FDisplayWidth);
+    const int width = Width(), height = Height();
+    try {
+        Change(Field, Value, Shown);
+    } catch (const EOutOfResources&) {
+        std::tie(FAutoSize, FDigitCount, FDigitWidth, FDigitHeight, FDisplayWidth) = sizes;
+        SetBounds(Left(), Top(), width, height);
+        throw;
+    }
+}
+
 // With AutoSize the row of digits decides the width.
 void TqxSevenSegDisplay::SpanDigits() {
     FDisplayWidth = Product(FDigitCount, FDigitWidth);
@@ -157,7 +171,7 @@ void TqxSevenSegDisplay::FitToDigits() {
 }
 
 void TqxSevenSegDisplay::SetAutoSize(bool Value) {
-    Change(FAutoSize, Value, [this] {
+    ChangeSize(FAutoSize, Value, [this] {
         if (FAutoSize) {
             FDigitHeight = ProportionalHeight(FDigitWidth);
             SetHeight(FDigitHeight);
@@ -168,7 +182,7 @@ void TqxSevenSegDisplay::SetAutoSize(bool Value) {
 }
 
 void TqxSevenSegDisplay::SetDigitCount(std::uint16_t Value) {
-    Change(FDigitCount, Value, [this] {
+    ChangeSize(FDigitCount, Value, [this] {
         if (FAutoSize)
             FitToDigits();
         else
@@ -178,7 +192,7 @@ void TqxSevenSegDisplay::SetDigitCount(std::uint16_t Value) {
 }
 
 void TqxSevenSegDisplay::SetDigitWidth(std::uint16_t Value) {
-    Change(FDigitWidth, Value, [this] {
+    ChangeSize(FDigitWidth, Value, [this] {
         if (FAutoSize)
             FitToDigits();
         else
@@ -188,7 +202,7 @@ void TqxSevenSegDisplay::SetDigitWidth(std::uint16_t Value) {
 }
 
 void TqxSevenSegDisplay::SetDigitHeight(std::uint16_t Value) {
-    Change(FDigitHeight, Value, [this] {
+    ChangeSize(FDigitHeight, Value, [this] {
         if (FAutoSize) {
             FDigitWidth = static_cast<std::uint16_t>(FDigitHeight * 3 / 4);
             SpanDigits();
@@ -200,7 +214,7 @@ void TqxSevenSegDisplay::SetDigitHeight(std::uint16_t Value) {
 }
 
 void TqxSevenSegDisplay::SetDisplayWidth(int Value) {
-    Change(FDisplayWidth, Value, [this] {
+    ChangeSize(FDisplayWidth, Value, [this] {
         SetWidth(FDisplayWidth);
         if (FAutoSize) {
             FDigitCount = Quotient(FDisplayWidth, FDigitWidth);

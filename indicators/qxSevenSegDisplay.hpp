@@ -78,6 +78,10 @@ public:
 private:
     using TSegmentFlags = std::uint8_t;  // bit 0 = segment a ... bit 6 = segment g
 
+    // Changes a field that the sizes follow; a size the platform refuses
+    // leaves every size as it was.
+    template <class T, class Show>
+    void ChangeSize(T& Field, T Value, Show&& Shown);
     void SpanDigits();
     void FitToDigits();
     void RenderDisplay();

@@ -11,6 +11,19 @@ namespace {
 constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
 }
 
+bool FitsBitmapLimits(std::int64_t Width, std::int64_t Height) {
+    Width = std::max<std::int64_t>(Width, 0);
+    Height = std::max<std::int64_t>(Height, 0);
+    return Width <= kMaxBitmapSide && Height <= kMaxBitmapSide && Width * Height <= kMaxBitmapPixels;
+}
+
+void CheckBitmapLimits(const String& What, std::int64_t Width, std::int64_t Height) {
+    if (FitsBitmapLimits(Width, Height)) return;
+    throw EOutOfResources(What + ": " + std::to_string(Width) + " x " + std::to_string(Height) +
+                          " pixels is more than a picture can hold (" + std::to_string(kMaxBitmapSide) +
+                          " a side, " + std::to_string(kMaxBitmapPixels) + " in all)");
+}
+
 TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {
     Rebind();
 }
@@ -42,6 +55,7 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
     AWidth = std::max(AWidth, 0);
     AHeight = std::max(AHeight, 0);
     if (AWidth == FWidth && AHeight == FHeight) return;
+    CheckBitmapLimits("bitmap", AWidth, AHeight);
     if (!FStored) {
         FWidth = AWidth;
         FHeight = AHeight;

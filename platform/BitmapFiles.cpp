@@ -157,7 +157,8 @@ private:
         Require(needed <= available, "truncated: " + std::to_string(FWidth) + " x " + std::to_string(FRows) +
                                          " pixels need " + std::to_string(needed) + " bytes of pixel data, the file has " +
                                          std::to_string(available));
-        Require(FRows <= INT32_MAX, "height out of range");
+        Require(FitsBitmapLimits(FWidth, FRows),
+                std::to_string(FWidth) + " x " + std::to_string(FRows) + " pixels is more than a bitmap can hold");
     }
 
     const TBytes& FBytes;
@@ -241,7 +242,13 @@ void TBitmap::SaveToFile(const String& FileName) const {
 }
 
 void TBitmap::SavePng(const String& FileName) const {
-    WriteWholeFile(FileName, PngBytes());
+    TBytes bytes;
+    try {
+        bytes = PngBytes();
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic("PNG file '" + FileName + "': " + e.Message());
+    }
+    WriteWholeFile(FileName, bytes);
 }
 
 void TBitmap::LoadFromFile(const String& FileName) {

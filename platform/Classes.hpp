@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 using String = std::string;
@@ -46,6 +47,7 @@ QX_EXCEPTION(EReadError, Exception);
 QX_EXCEPTION(EInvalidGraphic, Exception);
 QX_EXCEPTION(EInvalidOperation, Exception);
 QX_EXCEPTION(EComponentError, Exception);
+QX_EXCEPTION(EOutOfResources, Exception);
 QX_EXCEPTION(EMathError, Exception);
 QX_EXCEPTION(EZeroDivide, EMathError);
 QX_EXCEPTION(EInvalidOp, EMathError);
@@ -61,12 +63,19 @@ QX_EXCEPTION(EIntOverflow, EIntError);
 
 // The one shape of a property setter: an equal value changes nothing; a new
 // one is stored and Show makes it seen (a repaint now or later, after what
-// depends on the value has followed). Returns whether the value changed.
+// depends on the value has followed). Returns whether the value changed. A
+// value that would make the control larger than the platform allows is
+// refused: the field keeps its old value.
 template <class T, class Show>
 bool Change(T& Field, const std::type_identity_t<T>& Value, Show&& Shown) {
     if (Field == Value) return false;
-    Field = Value;
-    Shown();
+    T old = std::exchange(Field, Value);
+    try {
+        Shown();
+    } catch (const EOutOfResources&) {
+        Field = std::move(old);
+        throw;
+    }
     return true;
 }
 

@@ -50,6 +50,8 @@ TControl::~TControl() {
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    // Every control may be drawn through a bitmap of its size.
+    CheckBitmapLimits(Name().empty() ? ClassName() : Name(), AWidth, AHeight);
     Invalidate();
     FLeft = ALeft;
     FTop = ATop;
@@ -81,12 +83,12 @@ TCustomForm* TControl::ParentForm() const {
 }
 
 TPoint TControl::ClientOrigin() const {
-    TPoint origin;
+    std::int64_t x = 0, y = 0;
     for (const TControl* c = this; c->FParent; c = c->FParent) {
-        origin.X += c->FLeft;
-        origin.Y += c->FTop;
+        x += c->FLeft;
+        y += c->FTop;
     }
-    return origin;
+    return {ClampCoord(x), ClampCoord(y)};
 }
 
 void TControl::SetVisible(bool Value) {
@@ -151,10 +153,10 @@ void TControl::ParentFontChanged() {
 TRect TControl::VisibleRect() const {
     if (!Showing()) return {};
     const TPoint origin = ClientOrigin();
-    TRect visible{origin.X, origin.Y, origin.X + FWidth, origin.Y + FHeight};
+    TRect visible = Bounds(origin.X, origin.Y, FWidth, FHeight);
     for (const TControl* c = FParent; c; c = c->FParent) {
         const TPoint o = c->ClientOrigin();
-        visible = IntersectRect(visible, {o.X, o.Y, o.X + c->FWidth, o.Y + c->FHeight});
+        visible = IntersectRect(visible, Bounds(o.X, o.Y, c->FWidth, c->FHeight));
     }
     return visible;
 }
@@ -218,8 +220,8 @@ void TControl::PaintTo(TCanvas* Target, int X, int Y) {
         if (!Showing()) throw EInvalidOperation("Cannot paint " + name + ": it or a parent is hidden");
         const TPoint origin = ClientOrigin();
         const TRect area = VisibleRect();
-        const TRect to{X + area.Left - origin.X, Y + area.Top - origin.Y, X + area.Right - origin.X,
-                       Y + area.Bottom - origin.Y};
+        const std::int64_t dx = std::int64_t{X} - origin.X, dy = std::int64_t{Y} - origin.Y;
+        const TRect to = Bounds(area.Left + dx, area.Top + dy, area.Width(), area.Height());
         Target->CopyRect(to, form->BackBuffer()->Canvas(), area);
     });
 }

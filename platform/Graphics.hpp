@@ -4,6 +4,7 @@
 // Pixels are stored as 0x00RRGGBB words, row by row; TColor values are
 // 0x00BBGGRR as the platform defines them, converted at the canvas.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,14 +26,20 @@ struct TSize {
     friend constexpr bool operator==(TSize, TSize) = default;
 };
 
+// A coordinate worked out in 64 bits, clamped to the range that points and
+// rectangles hold, so that positions and sizes add up without overflow.
+constexpr std::int32_t ClampCoord(std::int64_t Value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Value, INT32_MIN, INT32_MAX));
+}
+
 // Right and Bottom are exclusive.
 struct TRect {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Right = 0;
     std::int32_t Bottom = 0;
-    constexpr std::int32_t Width() const { return Right - Left; }
-    constexpr std::int32_t Height() const { return Bottom - Top; }
+    constexpr std::int32_t Width() const { return ClampCoord(std::int64_t{Right} - Left); }
+    constexpr std::int32_t Height() const { return ClampCoord(std::int64_t{Bottom} - Top); }
     constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     constexpr bool Contains(TPoint P) const {
         return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom;
@@ -42,6 +49,10 @@ struct TRect {
 
 constexpr TPoint Point(int X, int Y) { return {X, Y}; }
 constexpr TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
+// The rectangle of a position and a size; the far sides are clamped.
+constexpr TRect Bounds(std::int64_t Left, std::int64_t Top, std::int64_t Width, std::int64_t Height) {
+    return {ClampCoord(Left), ClampCoord(Top), ClampCoord(Left + Width), ClampCoord(Top + Height)};
+}
 // The common part of two rectangles; empty rectangles come back as (0,0,0,0).
 TRect IntersectRect(const TRect& A, const TRect& B);
 // PtInRect of the platform: right and bottom edges excluded.
@@ -275,6 +286,16 @@ private:
 
 // ---- bitmap --------------------------------------------------------------------------
 
+// The largest picture: 32767 pixels a side and 2^25 pixels (128 MB) in
+// all, more than the largest screen shows. Bitmaps, controls and forms
+// stay within it.
+constexpr int kMaxBitmapSide = 32767;
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 25;
+bool FitsBitmapLimits(std::int64_t Width, std::int64_t Height);
+// Raises EOutOfResources ("What: W x H pixels is more than ...") beyond the
+// limits; negative sides count as empty.
+void CheckBitmapLimits(const String& What, std::int64_t Width, std::int64_t Height);
+
 class TBitmap : public TPersistent {
 public:
     TBitmap();
@@ -285,7 +306,8 @@ public:
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
-    // Resizing keeps the overlapping picture; new pixels are white.
+    // Resizing keeps the overlapping picture; new pixels are white. Beyond
+    // the limits above it raises EOutOfResources and keeps the bitmap.
     void SetWidth(int Value);
     void SetHeight(int Value);
     void SetSize(int AWidth, int AHeight);

@@ -402,6 +402,44 @@ TEST_F(SevenSegSizeTest, AutoSizeNarrowerThanADigitCollapsesUntilDigitsAreSetAga
     EXPECT_EQ(Display->DigitCount(), 0);
 }
 
+// Sizes beyond what a control may be are refused by every sizing setter,
+// and every size stays as it was; the display goes on working.
+TEST_F(SevenSegSizeTest, ASizeBeyondTheLimitsIsRefusedAndEverySizeKept) {
+    using D = TqxSevenSegDisplay;
+    const auto wideWithoutAutoSize = [](D& d) {
+        d.SetAutoSize(false);
+        d.SetBounds(0, 0, 30000, 53);
+        d.SetDigitCount(1);
+        d.Paint();
+    };
+    const struct {
+        const char* Name;
+        std::function<void(D&)> Prepare, Refused;
+    } cases[] = {
+        {"DigitCount", [](D&) {}, [](D& d) { d.SetDigitCount(65535); }},
+        {"DigitWidth", [](D&) {}, [](D& d) { d.SetDigitWidth(65535); }},
+        {"DigitHeight", [](D&) {}, [](D& d) { d.SetDigitHeight(65535); }},
+        {"DisplayWidth", [](D&) {}, [](D& d) { d.SetDisplayWidth(1000000); }},
+        {"AutoSize", wideWithoutAutoSize, [](D& d) { d.SetAutoSize(true); }},  // a digit 40000 high
+    };
+    const auto sizes = [](const D& d) {
+        return std::tuple(d.DigitCount(), d.DigitWidth(), d.DigitHeight(), d.DisplayWidth(), d.AutoSize(), d.Width(),
+                          d.Height());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        D* display = Form.Place(new D(&Form));
+        display->SetDigitCount(3);
+        c.Prepare(*display);
+        const auto before = sizes(*display);
+        EXPECT_THROW(c.Refused(*display), EOutOfResources);
+        EXPECT_EQ(sizes(*display), before);
+        display->SetValueInt(7);
+        EXPECT_EQ(sizes(*display), before);
+        delete display;
+    }
+}
+
 String Describe(const std::vector<TCellContent>& Cells) {
     String text;
     for (const TCellContent& cell : Cells) {

@@ -188,6 +188,9 @@ TEST(BitmapFiles, BadFilesRaiseNamingTheFileAndLeaveTheBitmapAlone) {
         {"negative-width", MakeBmp({.Width = -2, .Pixels = TBytes(16)}), "negative width"},
         {"odd-masks", MakeBmp({.Bits = 32, .Compression = 3, .Masks = {0xFF, 0xFF00, 0xFF0000}, .Pixels = TBytes(16)}),
          "colour masks"},
+        // Pixel data present for every row, but wider than a bitmap may be.
+        {"too-wide", MakeBmp({.Width = kMaxBitmapSide + 1, .Height = 1, .Pixels = TBytes(3 * kMaxBitmapSide + 6)}),
+         "32768 x 1 pixels is more than a bitmap can hold"},
     };
     for (const auto& c : cases) {
         const std::string path = TempPath(std::string(c.Name) + ".bmp");
@@ -238,6 +241,14 @@ TEST(BitmapFiles, EmptyBitmapRoundTripsAsBmpButHasNoPng) {
     EXPECT_EQ(loaded.Width(), 0);
     EXPECT_EQ(loaded.Height(), 0);
     EXPECT_THROW(empty.PngBytes(), EInvalidGraphic);
+    const std::string png = TempPath("empty.png");
+    try {
+        empty.SavePng(png);
+        ADD_FAILURE() << "an empty PNG was written";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(e.Message(), "PNG file '" + png + "': Cannot encode an empty bitmap as PNG");
+    }
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST(BitmapFiles, CorruptHeaderBytesNeverReadOutsideTheFile) {
