@@ -23,9 +23,7 @@ constexpr TColor DarkColor(TColor Color) {
 }
 
 // Geometry worked out in 64 bits, handed to the canvas clamped to its range.
-constexpr int ToInt(std::int64_t Value) {
-    return static_cast<int>(std::clamp<std::int64_t>(Value, INT_MIN, INT_MAX));
-}
+constexpr int ToInt(std::int64_t Value) { return ClampCoord(Value); }
 
 // A rectangle worked out in 64 bits, each side clamped to the canvas's range.
 constexpr TRect ToRect(std::int64_t Left, std::int64_t Top, std::int64_t Right, std::int64_t Bottom) {

@@ -66,11 +66,6 @@ raster::Source SourceOf(const TCanvas& Canvas) {
     return {s.Pixels, s.Width, s.Width, s.Height};
 }
 
-int ClampToInt(Coord Value) {
-    return static_cast<int>(std::clamp<Coord>(Value, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
-}
-
 // Copies Area of Canvas (its own coordinates) into Dest (device coordinates).
 void BlitFrom(const TCanvas& Target, const raster::Extent& Dest, const TCanvas& Canvas, const TRect& Area) {
     raster::Blit(raster::DeviceOf(Target), Dest, SourceOf(Canvas), DeviceExtent(Canvas, Area),
@@ -98,8 +93,8 @@ void TCanvas::Unbind() {
 
 TRect TCanvas::ClipRect() const {
     if (FClip.IsEmpty()) return {};
-    return {ClampToInt(Coord{FClip.Left} - FOrigin.X), ClampToInt(Coord{FClip.Top} - FOrigin.Y),
-            ClampToInt(Coord{FClip.Right} - FOrigin.X), ClampToInt(Coord{FClip.Bottom} - FOrigin.Y)};
+    return {ClampCoord(Coord{FClip.Left} - FOrigin.X), ClampCoord(Coord{FClip.Top} - FOrigin.Y),
+            ClampCoord(Coord{FClip.Right} - FOrigin.X), ClampCoord(Coord{FClip.Bottom} - FOrigin.Y)};
 }
 
 void TCanvas::MoveTo(int X, int Y) {

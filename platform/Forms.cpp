@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/Dialogs.hpp"
 #include "platform/ExtCtrls.hpp"
 #include "platform/streaming/Reader.hpp"
 
@@ -144,11 +145,16 @@ TRect TCustomForm::TakeTouched() {
 
 namespace {
 
+// A form point in the coordinates of a control at Origin.
+TPoint Relative(TPoint Pos, TPoint Origin) {
+    return {ClampCoord(std::int64_t{Pos.X} - Origin.X), ClampCoord(std::int64_t{Pos.Y} - Origin.Y)};
+}
+
 TControl* ControlAt(TCustomForm* Form, TPoint Pos) {
     TControl* target = Form;
     while (auto* win = dynamic_cast<TWinControl*>(target)) {
         const TPoint origin = win->ClientOrigin();
-        TControl* child = win->ControlAtPos({Pos.X - origin.X, Pos.Y - origin.Y}, false);
+        TControl* child = win->ControlAtPos(Relative(Pos, origin), false);
         if (!child) break;
         target = child;
     }
@@ -164,9 +170,7 @@ void TCustomForm::MouseInput(bool Down, bool Up, TMouseButton Button, TShiftStat
         target = ControlAt(this, {X, Y});
         if (!target->Enabled()) return;
     }
-    const TPoint origin = target->ClientOrigin();
-    const int x = X - origin.X;
-    const int y = Y - origin.Y;
+    const auto [x, y] = Relative({X, Y}, target->ClientOrigin());
     if (Down) {
         if (auto* win = dynamic_cast<TWinControl*>(target); win && win->TabStop() && win->CanFocus())
             SetActiveControl(win);
@@ -184,7 +188,7 @@ void TCustomForm::MouseWheelInput(TShiftState Shift, int WheelDelta, int X, int 
     if (!target->Enabled()) return;
     for (TControl* control = target; control; control = control->Parent()) {
         const TPoint origin = control->ClientOrigin();
-        if (control->DoMouseWheel(Shift, WheelDelta, {X - origin.X, Y - origin.Y})) return;
+        if (control->DoMouseWheel(Shift, WheelDelta, Relative({X, Y}, origin))) return;
     }
 }
 
@@ -265,7 +269,7 @@ void TApplication::Run() {
         PaintAll();
         if (FireDueTimer()) continue;
         for (const TInputEvent& event : FBackend->WaitEvents(NextTimeout())) {
-            Dispatch(event);
+            Guarded([&] { Dispatch(event); });
             PaintAll();
             if (FTerminated) break;
         }
@@ -278,9 +282,25 @@ void TApplication::ProcessMessages() {
     while (FireDueTimer()) PaintAll();
     if (!FBackend) return;
     for (const TInputEvent& event : FBackend->WaitEvents(0)) {
-        Dispatch(event);
+        Guarded([&] { Dispatch(event); });
         PaintAll();
     }
+}
+
+template <class F>
+void TApplication::Guarded(F Step) {
+    try {
+        Step();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+void TApplication::HandleException(const std::exception& E) {
+    if (FBackend)
+        FBackend->ShowError(E.what());
+    else
+        ShowMessage(E.what());
 }
 
 void TApplication::Dispatch(const TInputEvent& Event) {
@@ -313,7 +333,7 @@ void TApplication::PaintAll() {
     for (int i = 0; i < ComponentCount(); ++i) {
         auto* form = dynamic_cast<TCustomForm*>(Components(i));
         if (!form || !form->Visible()) continue;
-        form->PaintInvalidated();
+        Guarded([form] { form->PaintInvalidated(); });
         const TRect touched = form->TakeTouched();
         if (!touched.IsEmpty() && FBackend) FBackend->Present(form, touched);
     }
@@ -333,7 +353,7 @@ bool TApplication::FireDueTimer() {
     for (TTimer* timer : FTimers)
         if (timer->Armed() && timer->Due() <= now && (!due || timer->Due() < due->Due())) due = timer;
     if (!due) return false;
-    due->Fire();
+    Guarded([due] { due->Fire(); });
     return true;
 }
 

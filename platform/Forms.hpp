@@ -173,6 +173,8 @@ public:
     // Waits for input at most TimeoutMs (negative: no limit) and returns it.
     virtual std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) = 0;
     virtual void ShowMessage(const String& Text) = 0;
+    // A failure the loop caught; shown like a message unless the backend says otherwise.
+    virtual void ShowError(const String& Text) { ShowMessage(Text); }
     // The clipboard now holds this picture.
     virtual void ClipboardChanged(const TBitmap& Picture) = 0;
 };
@@ -211,8 +213,13 @@ public:
     void ProcessMessages();
     void TimerChanged(TTimer* Timer);
     void TimerGone(TTimer* Timer);
+    // An event handler, timer or paint that raised in the loop: its message
+    // is shown and the loop goes on.
+    void HandleException(const std::exception& E);
 
 private:
+    template <class F>
+    void Guarded(F Step);
     void FormCreated(TCustomForm* Form);
     void Dispatch(const TInputEvent& Event);
     void PaintAll();

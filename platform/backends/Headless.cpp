@@ -83,6 +83,10 @@ void THeadlessBackend::ShowMessage(const String& Text) {
     *FOut << "message " << Text << std::endl;
 }
 
+void THeadlessBackend::ShowError(const String& Text) {
+    *FOut << "error: " << Text << std::endl;
+}
+
 std::vector<TInputEvent> THeadlessBackend::WaitEvents(std::int64_t TimeoutMs) {
     if (FWaitLeft > 0) {
         const std::int64_t step = TimeoutMs < 0 ? FWaitLeft : std::min(TimeoutMs, FWaitLeft);

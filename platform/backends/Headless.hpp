@@ -42,6 +42,7 @@ public:
     void Present(TCustomForm*, const TRect&) override {}
     std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) override;
     void ShowMessage(const String& Text) override;
+    void ShowError(const String& Text) override;
     void ClipboardChanged(const TBitmap&) override {}
 
     // Where get and message lines go (standard output by default).

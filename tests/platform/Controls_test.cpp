@@ -52,6 +52,46 @@ protected:
     TForm Form;
 };
 
+TEST_F(ControlsTest, ASizeBeyondTheLimitsIsRefusedAndTheControlKeepsItsBounds) {
+    TGraphicProbe probe(&Form, &Form, Rect(10, 10, 30, 20), clRed);
+    probe.SetName("Probe");
+    for (const auto& [width, height] : {std::pair{kMaxBitmapSide + 1, 10}, {10, INT32_MAX}, {8192, 4097}}) {
+        EXPECT_THROW(probe.SetBounds(0, 0, width, height), EOutOfResources);
+        EXPECT_EQ(probe.BoundsRect(), Rect(10, 10, 30, 20));
+    }
+    try {
+        probe.SetWidth(1000000);
+        ADD_FAILURE() << "a control a million pixels wide";
+    } catch (const EOutOfResources& e) {
+        EXPECT_EQ(e.Message(), "Probe: 1000000 x 10 pixels is more than a picture can hold (32767 a side, 33554432 in all)");
+    }
+    EXPECT_THROW(Form.SetBounds(0, 0, 100, 1000000), EOutOfResources);
+    EXPECT_EQ(Form.Height(), 80);
+    Form.PaintInvalidated();
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 30, 20), clRed);
+}
+
+// Positions at the ends of the integer range add up without overflow: what
+// lies beyond the form is simply not shown, and input still finds its way.
+TEST_F(ControlsTest, PositionsNearTheIntegerLimitsAddUpWithoutOverflow) {
+    TWinProbe panel(&Form, &Form, Rect(20, 20, 60, 60), clBlue);
+    TGraphicProbe far(&Form, &panel, Rect(0, 0, 10, 10), clRed);
+    for (const int left : {INT32_MAX, INT32_MAX - 5, INT32_MIN, INT32_MIN + 5}) {
+        far.SetBounds(left, left, kMaxBitmapSide, kMaxBitmapSide / 1024);
+        EXPECT_TRUE(far.VisibleRect().IsEmpty()) << left;
+        EXPECT_LE(far.BoundsRect().Left, far.BoundsRect().Right) << left;
+        Form.InvalidateArea(Form.ClientRect());
+        Form.PaintInvalidated();
+        Press(30, 30);
+        Release(30, 30);
+    }
+    ExpectFilled(*Form.BackBuffer(), Rect(20, 20, 60, 60), clBlue);
+    far.SetBounds(-400, -10, 410, 20);  // back within reach of the panel
+    Form.PaintInvalidated();
+    ExpectFilled(*Form.BackBuffer(), Rect(20, 20, 30, 30), clRed);
+    ExpectFilled(*Form.BackBuffer(), Rect(30, 20, 60, 30), clBlue);
+}
+
 TEST_F(ControlsTest, PaintIsClippedToTheControlAndItsAncestors) {
     auto* panel = new TWinProbe(&Form, &Form, {10, 10, 50, 40}, clBlue);
     auto* inner = new TGraphicProbe(&Form, panel, {30, 20, 80, 70}, clRed);  // sticks out of the panel

@@ -162,6 +162,44 @@ TEST_F(LoopTest, ShowMessagePrintsInHeadlessRuns) {
     EXPECT_EQ(Output.str(), "message Hello there\n");
 }
 
+// A control whose paint fails while Failing is set.
+class TFailingPaint : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    void Paint() override {
+        if (Failing) throw EOutOfResources("no room to paint");
+        Canvas()->Brush()->SetColor(clRed);
+        Canvas()->FillRect(ClientRect());
+    }
+    bool Failing = true;
+};
+
+// What an event handler, a timer or a paint raises in the loop is shown,
+// once per occasion, and the loop goes on.
+TEST_F(LoopTest, FailuresInTheLoopAreShownAndTheRunGoesOn) {
+    Application->CreateForm(Form);
+    Form->SetBounds(0, 0, 40, 30);
+    auto* failing = new TFailingPaint(Form);
+    failing->SetParent(Form);
+    failing->SetBounds(20, 0, 10, 10);
+    Form->OnClick = [](TObject*) { throw EConvertError("'x' is not a number"); };
+    auto* timer = new TTimer(Form);
+    timer->SetInterval(100);
+    int ticks = 0;
+    timer->OnTimer = [&](TObject*) {
+        if (++ticks == 1) throw EInvalidOperation("first tick failed");
+        failing->Failing = false;
+        failing->Invalidate();
+    };
+    const String shot = TempPath("after-failures.bmp");
+    Run("click 5 5\nwait 250\nscreenshot " + shot + "\nclose\n");
+    EXPECT_EQ(Output.str(), "error: no room to paint\nerror: 'x' is not a number\nerror: first tick failed\n");
+    EXPECT_EQ(ticks, 2);
+    TBitmap picture;
+    picture.LoadFromFile(shot);
+    ExpectFilled(picture, Rect(20, 0, 30, 10), clRed);
+}
+
 TEST_F(LoopTest, ScriptsTurnTheWheelWithOrWithoutShift) {
     Application->CreateForm(Form);
     Form->SetBounds(0, 0, 40, 30);
