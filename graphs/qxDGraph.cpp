@@ -130,6 +130,10 @@ Extended TqxDGraph::Bands(const TArea& A, Extended Count) const {
     return FDiv(A.GH, FNumTraces) * Count;
 }
 
+std::int64_t TqxDGraph::DivisionColumn(const TArea& A, std::int64_t I) const {
+    return Trunc(FDiv(Extended(I) * A.GW, FHorzDiv));
+}
+
 int TqxDGraph::HighLevel(const TArea& A, int N) const {
     return ToInt(A.T + Trunc(Bands(A, N - 1) + FDiv(FSpacing, 2)));
 }
@@ -183,11 +187,13 @@ void TqxDGraph::DrawGraphArea(TCanvas* Canvas, const TArea& A) {
 void TqxDGraph::DrawGrid(TCanvas* Canvas, const TArea& A) {
     Canvas->Pen()->SetColor(FGridColor);
     if (FGridType == gtHorizontal || FGridType == gtBoth) {
-        for (std::int64_t a = 1; a < FHorzDiv; ++a) {
-            const std::int64_t x = A.L + Trunc(FDiv(Extended(a) * A.GW, FHorzDiv));
-            MoveTo(Canvas, x, A.T);
-            LineTo(Canvas, x, A.T + A.GH);
-        }
+        // Divisions on one column draw one line.
+        qxBase::ForEachColumnRun(1, std::int64_t{FHorzDiv} - 1, [&](std::int64_t a) { return DivisionColumn(A, a); },
+                                 [&](std::int64_t a, std::int64_t) {
+                                     const std::int64_t x = A.L + DivisionColumn(A, a);
+                                     MoveTo(Canvas, x, A.T);
+                                     LineTo(Canvas, x, A.T + A.GH);
+                                 });
     }
     if ((FGridType == gtVertical || FGridType == gtBoth) && FNumTraces > 1) {
         for (int f = 1; f < FNumTraces; ++f) {
@@ -233,7 +239,7 @@ void TqxDGraph::DrawTimeScale(TCanvas* Canvas, const TArea& A) {
     if (!top && !bottom) return;
     UseTextFont(Canvas);
     const Extended step = FDiv(Extended(FHorzMaxVal) - FHorzMinVal, FHorzDiv);
-    for (std::int64_t i = 0; i <= FHorzDiv; ++i) {
+    const auto show = [&](std::int64_t i) {
         String text = FloatToFixed(static_cast<double>(FHorzMinVal + step * i), FHorzDecNum);
         if (0 < i && i < FHorzDiv) text += FHorzUnit;
         const std::int64_t width = Canvas->TextWidth(text);
@@ -243,10 +249,16 @@ void TqxDGraph::DrawTimeScale(TCanvas* Canvas, const TArea& A) {
         else if (i == FHorzDiv)
             x = A.L + A.GW - width;
         else
-            x = A.L + Trunc(FDiv(Extended(i) * A.GW, FHorzDiv)) - width / 2;
+            x = A.L + DivisionColumn(A, i) - width / 2;
         if (top) TextOut(Canvas, x, A.T - 4 - Canvas->TextHeight(text), text);
         if (bottom) TextOut(Canvas, x, A.T + A.GH + 4, text);
-    }
+    };
+    if (FHorzDiv < 0) return;
+    show(0);
+    // Of the divisions that share a column, the last one's text shows.
+    qxBase::ForEachColumnRun(1, std::int64_t{FHorzDiv} - 1, [&](std::int64_t i) { return DivisionColumn(A, i); },
+                             [&](std::int64_t, std::int64_t last) { show(last); });
+    if (FHorzDiv > 0) show(FHorzDiv);
 }
 
 // At design time each band shows a square wave, low in the first division,
@@ -258,12 +270,19 @@ void TqxDGraph::DrawPreview(TCanvas* Canvas, const TArea& A) {
         const int high = HighLevel(A, n);
         const int low = LowLevel(A, n);
         MoveTo(Canvas, A.L, low);
-        for (std::int64_t j = 1; j <= FHorzDiv; ++j) {
-            const std::int64_t x = A.L + Trunc(FDiv(A.GW, FHorzDiv) * j);
+        const auto column = [&](std::int64_t j) { return A.L + Trunc(FDiv(A.GW, FHorzDiv) * j); };
+        const auto edge = [&](std::int64_t j) {
             const bool odd = j % 2 == 1;
-            LineTo(Canvas, x, odd ? low : high);
-            if (j < FHorzDiv) LineTo(Canvas, x, odd ? high : low);
-        }
+            LineTo(Canvas, column(j), odd ? low : high);
+            if (j < FHorzDiv) LineTo(Canvas, column(j), odd ? high : low);
+        };
+        // On one column, the edges after the second go over the same pixels
+        // again; the last one leaves the pen where the wave goes on.
+        qxBase::ForEachColumnRun(1, FHorzDiv, column, [&](std::int64_t first, std::int64_t last) {
+            edge(first);
+            if (first + 1 <= last) edge(first + 1);
+            if (first + 1 < last) edge(last);
+        });
     }
 }
 

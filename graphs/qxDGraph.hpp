@@ -120,6 +120,8 @@ private:
     TArea Area() const;
     // GH / N times Count: Count bands' height, in extended precision.
     Extended Bands(const TArea& A, Extended Count) const;
+    // Offset from L of division I's grid line and scale text.
+    std::int64_t DivisionColumn(const TArea& A, std::int64_t I) const;
     // The high and low levels of trace N (1 based).
     int HighLevel(const TArea& A, int N) const;
     int LowLevel(const TArea& A, int N) const;

@@ -398,6 +398,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "sss.....+....s\n"
                     "sss.....+....s\n"
                     "ssssssssssssss\n"},
+        // More divisions than columns: a line on every column, drawn once each.
+        PictureCase{"GridOfTheMostDivisions", {}, [](TqxDGraph& g) { g.SetGridType(gtBoth), g.SetHorzDiv(INT32_MAX); },
+                    "ssssssssssssss\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "sss++++++++++s\n"
+                    "ssssssssssssss\n"},
         // One band has no separator, and a negative division count draws no grid line.
         PictureCase{"OneTrace", {"1"}, [](TqxDGraph& g) { g.SetGridType(gtBoth), g.SetHorzDiv(-1), g.SetNumTraces(1); },
                     "ssssssssssssss\n"
@@ -457,6 +471,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "sss.....#....s\n"
                     "sss.....#....s\n"
                     "sss######....s\n"
+                    "ssssssssssssss\n"},
+        // The wave of the most divisions runs up and down every column.
+        PictureCase{"DesignTimePreviewOfTheMostDivisions", {}, [](TqxDGraph& g) { g.SetHorzDiv(INT32_MAX), g.SetDesigning(true); },
+                    "ssssssssssssss\n"
+                    "sss..........s\n"
+                    "sss##########s\n"
+                    "sss##########s\n"
+                    "sss##########s\n"
+                    "sss##########s\n"
+                    "sss..........s\n"
+                    "sss##########s\n"
+                    "sss##########s\n"
+                    "sss##########s\n"
+                    "sss##########s\n"
                     "ssssssssssssss\n"},
         // The sunken area edge is drawn over the raised frame.
         PictureCase{"RaisedFrameAndSunkenArea", {}, [](TqxDGraph& g) { g.SetBorder(btRaised), g.SetCTL3D(true); },
