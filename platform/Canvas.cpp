@@ -9,6 +9,7 @@
 #include "platform/raster/Blits.hpp"
 #include "platform/raster/Lines.hpp"
 #include "platform/raster/Polygons.hpp"
+#include "platform/raster/Quadrant.hpp"
 #include "platform/raster/Shapes.hpp"
 
 using raster::Coord;
@@ -22,7 +23,8 @@ std::optional<raster::Stroke> StrokeOf(const TPen& Pen, const TBrush& Brush) {
     if (Pen.Style() == TPenStyle::psClear) return std::nullopt;
     raster::Stroke stroke;
     stroke.Ink = raster::PenRop(Pen.Mode(), ColorToPixel(Pen.Color()));
-    stroke.Width = std::max(Pen.Width(), 1);
+    // Wider than GDI's coordinate space, a pen is as wide as that space.
+    stroke.Width = static_cast<int>(std::clamp<raster::Coord>(Pen.Width(), 1, raster::kMaxCorner));
     stroke.InsideFrame = Pen.Style() == TPenStyle::psInsideFrame;
     if (stroke.Width == 1) stroke.Pattern = raster::DashOf(Pen.Style());
     if (stroke.Pattern && Brush.Style() == TBrushStyle::bsSolid)

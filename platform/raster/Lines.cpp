@@ -114,7 +114,9 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
 
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
     if (Target.Clip.Empty()) return;
-    if (Pen.Width > 1 && Points.size() == 2) {
+    if (Pen.Width > 1 && CoversClip(Target.Clip, PathBounds(Points), Pen.Width)) {
+        FillBox(Target, Target.Clip, Pen.Ink);
+    } else if (Pen.Width > 1 && Points.size() == 2) {
         PaintWideSegment(Target, Points[0], Points[1], Pen.Width, Pen.Ink);
     } else if (Pen.Width > 1) {
         WideStroke stroke(Target.Clip, Pen.Width);

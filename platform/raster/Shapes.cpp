@@ -79,7 +79,13 @@ private:
     Coord LowerRow(Coord K) const { return FRect.Bottom - 1 - FRise + K; }
     Coord RightX(Coord X) const { return FRect.Right - FCornerW + X; }
     Coord LeftX(Coord X) const { return FRect.Left + FCornerW - 1 - X; }
-    const QuarterRow& Row(Coord K) const { return FRows[static_cast<std::size_t>(K - FFirst)]; }
+    // Row K of the quarter: loaded, or worked out on its own.
+    QuarterRow Row(Coord K) const {
+        if (K >= FFirst && K < FFirst + static_cast<Coord>(FRows.size())) return FRows[static_cast<std::size_t>(K - FFirst)];
+        thread_local std::vector<QuarterRow> one;
+        FQuarter.RowsOf(K, K + 1, one);
+        return one.front();
+    }
 
     // The quarter's rows for the device rows of Window, and one more for
     // the steps between rows. A window reaching into both halves holds
@@ -95,27 +101,67 @@ private:
         if (!upper && !lower) return;
         FFirst = std::min(upper ? upperLo : lowerLo, lower ? lowerLo : upperLo);
         const Coord last = std::max(upper ? upperHi : lowerHi, lower ? lowerHi : upperHi);
-        FQuarter.RowsOf(FFirst, std::min(rows, last + 2), FRows);
+        // A shape far larger than the window keeps a screenful of rows; the
+        // others are worked out when asked for.
+        constexpr Coord kKeptRows = Coord{1} << 16;
+        FQuarter.RowsOf(FFirst, std::min({rows, last + 2, FFirst + kKeptRows}), FRows);
     }
 
-    // Calls Visit(K, upper half?) for the walk rows whose device row lies in Window.
+    // Calls Visit(K, upper half?) for the walk rows whose device row lies in
+    // Window and whose run in either corner meets Window's columns.
     template <class Visitor>
     void ForWalkRows(const Box& Window, Visitor&& Visit) const {
-        const Coord loaded = FFirst + static_cast<Coord>(FRows.size());
-        const Coord end = std::min(FLastRow + 1, loaded);
-        const Coord upperFirst = std::max(FFirst, UpperRow(0) - (Window.Bottom - 1));
-        const Coord upperEnd = std::min(end, UpperRow(0) - Window.Top + 1);
-        for (Coord k = upperFirst; k < upperEnd; ++k) Visit(k, true);
-        const Coord lowerFirst = std::max(FFirst, Window.Top - LowerRow(0));
-        const Coord lowerEnd = std::min(end, Window.Bottom - LowerRow(0));
-        for (Coord k = lowerFirst; k < lowerEnd; ++k) Visit(k, false);
+        const auto visit = [&](Coord First, Coord End, bool Upper) {
+            const auto each = [&](std::pair<Coord, Coord> Rows) {
+                for (Coord k = Rows.first; k < Rows.second; ++k) Visit(k, Upper);
+            };
+            const auto right = CornerRows(First, End, Window, true), left = CornerRows(First, End, Window, false);
+            // Each row once: the ranges apart, or as one.
+            if (right.first >= right.second || left.first >= left.second || right.second < left.first ||
+                left.second < right.first) {
+                each(right);
+                each(left);
+            } else {
+                each({std::min(right.first, left.first), std::max(right.second, left.second)});
+            }
+        };
+        const Coord end = FLastRow + 1;
+        visit(std::max<Coord>(0, UpperRow(0) - (Window.Bottom - 1)), std::min(end, UpperRow(0) - Window.Top + 1), true);
+        visit(std::max<Coord>(0, Window.Top - LowerRow(0)), std::min(end, Window.Bottom - LowerRow(0)), false);
+    }
+
+    // The walk rows First <= K < End whose run in the right (left) corner
+    // meets Window's columns. Going up the corner the runs move towards the
+    // middle column, so those rows are one range, found by halving.
+    std::pair<Coord, Coord> CornerRows(Coord First, Coord End, const Box& Window, bool Right) const {
+        if (First >= End) return {First, First};
+        // Columns of row K's run, nearest the middle first.
+        const auto inner = [&](Coord K) { const QuarterRow r = Row(K); return Right ? RightX(r.Exit) : LeftX(r.Exit); };
+        const auto outer = [&](Coord K) { const QuarterRow r = Row(K); return Right ? RightX(r.Enter) : LeftX(r.Enter); };
+        // Right corner: runs move left as K grows; the window is met from the
+        // first row whose inner end lies left of its right edge to the last
+        // row whose outer end lies right of its left edge. Mirrored on the left.
+        const auto firstWhere = [&](auto&& Holds) {  // Holds turns true once and stays
+            Coord lo = First, hi = End;
+            while (lo < hi) {
+                const Coord mid = lo + (hi - lo) / 2;
+                if (Holds(mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo;
+        };
+        const Coord from = firstWhere([&](Coord K) { return Right ? inner(K) < Window.Right : inner(K) >= Window.Left; });
+        const Coord to = firstWhere([&](Coord K) { return Right ? outer(K) < Window.Left : outer(K) >= Window.Right; });
+        return {from, std::max(from, to)};
     }
 
     // Row K's runs in the two corners of one half, in path order within
     // each corner; places: top-right p, top-left mirrored backwards,
     // bottom-left p again, bottom-right backwards.
     void AddRowRuns(Coord K, bool Upper, std::vector<PathRun>& Runs) const {
-        const QuarterRow& run = Row(K);
+        const QuarterRow run = Row(K);
         const std::int64_t enter = FQuarter.Position(K, run.Enter), exit = enter + (run.Enter - run.Exit);
         // The pixels a mirrored copy shares with the original are left out of the copy.
         const bool sharesLast = FTopEdge == 0 && K == FLastRow;
@@ -142,7 +188,7 @@ private:
     // Row K's discs in the two corners of one half, the bands along the
     // row and the bands to row K + 1, each in the path's direction.
     void AddRowStrokes(Coord K, bool Upper, WideStroke& Pen) const {
-        const QuarterRow& run = Row(K);
+        const QuarterRow run = Row(K);
         const Coord y = Upper ? UpperRow(K) : LowerRow(K);
         for (const bool right : {true, false}) {
             const Coord enter = right ? RightX(run.Enter) : LeftX(run.Enter);
@@ -150,8 +196,8 @@ private:
             Pen.AddDiscs(y, enter, exit);
             Pen.AddBand({enter, y}, {exit, y});
         }
-        if (K >= FLastRow || K + 1 >= FFirst + static_cast<Coord>(FRows.size())) return;
-        const QuarterRow& next = Row(K + 1);
+        if (K >= FLastRow) return;
+        const QuarterRow next = Row(K + 1);
         const Coord ny = Upper ? UpperRow(K + 1) : LowerRow(K + 1);
         // Up the top-right and bottom-right corners, down the others.
         if (Upper) {
@@ -208,6 +254,8 @@ void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Pa
     if (pen.Width > 1) {
         // The fill takes the box less the pen's pixels.
         const Box inside = Box::Normalized(rect.Left, rect.Top, right, bottom);
+        if (CoversClip(Target.Clip, {inside.Left, inside.Top, inside.Right + 1, inside.Bottom + 1}, pen.Width))
+            return FillBox(Target, Target.Clip, pen.Ink);
         if (Paint.Fill)
             for (Coord y = std::max(inside.Top, Target.Clip.Top); y < std::min(inside.Bottom, Target.Clip.Bottom); ++y)
                 fill.Add(y, inside.Left, inside.Right);
@@ -232,11 +280,12 @@ void DrawRoundRect(const Device& Target, const Box& Bounds, Coord CornerW, Coord
     const Quadrant quarter(w, h);
     const Stroke* pen = Paint.Pen ? &*Paint.Pen : nullptr;
     const bool wide = pen && pen->Width > 1;
-    const RoundShape shape(quarter, rect, w, Target.Clip.Inflated(wide ? pen->Width + 1 : 0));
+    const RoundShape shape(quarter, rect, w, Target.Clip.Inflated(wide ? WideStroke::ReachOf(pen->Width) + 1 : 0));
     Coverage fill(Target.Clip);
     if (Paint.Fill) shape.AddInterior(fill, Target.Clip);
     if (!pen) return fill.Paint(Target, *Paint.Fill);
     if (wide) {
+        if (CoversClip(Target.Clip, rect, pen->Width)) return FillBox(Target, Target.Clip, pen->Ink);
         WideStroke stroke(Target.Clip, pen->Width);
         shape.Stroke(stroke);
         return PaintShape(Target, fill, Paint.Fill, stroke.Pixels(), pen->Ink);

@@ -11,17 +11,20 @@ namespace raster {
 
 namespace {
 
+// Discs and step bands of pens up to this width are worked out once and kept.
+constexpr Coord kKeptDiscRows = 4096;
+
 // Rounds half up, as GDI does the band's half widths.
 Coord RoundHalfUp(double Value) { return static_cast<Coord>(std::floor(Value + 0.5)); }
 
 // The corners of the band of a segment that is neither horizontal nor
 // vertical. Its sides run parallel to the segment, half the width away;
 // the halves across x and y are rounded separately, the wider one first.
-std::array<Point, 4> BandCorners(Point From, Point To, int Width) {
+std::array<Point, 4> BandCorners(Point From, Point To, Coord Width) {
     const Coord dx = To.X - From.X, dy = To.Y - From.Y;
     const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
-    const double acrossX = Width * std::abs(static_cast<double>(dy)) / length;
-    const double acrossY = Width * std::abs(static_cast<double>(dx)) / length;
+    const double acrossX = static_cast<double>(Width) * std::abs(static_cast<double>(dy)) / length;
+    const double acrossY = static_cast<double>(Width) * std::abs(static_cast<double>(dx)) / length;
     Point narrow{RoundHalfUp(acrossX / 2), RoundHalfUp(acrossY / 2)};
     Point wide{RoundHalfUp((acrossX + 1) / 2), RoundHalfUp((acrossY + 1) / 2)};
     if (dx < 0) {
@@ -40,25 +43,8 @@ std::array<Point, 4> BandCorners(Point From, Point To, int Width) {
 }
 
 
-// The disc is the interior of a Width x Width ellipse, centred so that an
-// even width has its extra pixel on the top/left side.
-std::vector<DiscRow> MakeDisc(int Width) {
-    std::vector<DiscRow> rows;
-    const Coord w = std::max(Width, 1), first = -(w / 2);
-    const Quadrant disc(std::max<Coord>(w, 2), std::max<Coord>(w, 2));
-    std::vector<QuarterRow> quarter;
-    disc.RowsOf(0, disc.InteriorRows(), quarter);
-    for (Coord d = 0; d < w; ++d) {
-        // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's edge.
-        const Coord k = disc.InteriorRows() - 1 - std::min(d, w - 1 - d);
-        const Coord inset = w < 2 || k <= 0 ? 0 : quarter[static_cast<std::size_t>(k)].Inset;
-        rows.push_back({first + d, first + inset, first + w - 1 - inset});
-    }
-    return rows;
-}
-
 // The band of an axis-aligned segment: a box (empty for a single point).
-Box AxisBand(Point From, Point To, int Width) {
+Box AxisBand(Point From, Point To, Coord Width) {
     const Coord dx = To.X - From.X, dy = To.Y - From.Y;
     const Coord half = Width / 2;
     const Coord left = dy == 0 ? std::min(From.X, To.X) : From.X - half;
@@ -80,7 +66,7 @@ struct RowSpan {
 // the two upper ones. Away from the ends only the sides bound it.
 class BandWalk {
 public:
-    BandWalk(Point From, Point To, int Width) : FSlanted(From.X != To.X && From.Y != To.Y) {
+    BandWalk(Point From, Point To, Coord Width) : FSlanted(From.X != To.X && From.Y != To.Y) {
         if (!FSlanted) {
             FBox = AxisBand(From, To, Width);
             return;
@@ -169,17 +155,59 @@ void PaintUnion(const Device& Target, Coord Y, std::array<RowSpan, 3>& Spans, st
 
 }  // namespace
 
-const std::vector<DiscRow>& DiscOf(int Width) {
-    // A map: the rows of a width stay where they are when others join.
-    thread_local std::map<int, std::vector<DiscRow>> discs;
-    auto found = discs.find(Width);
-    if (found == discs.end()) found = discs.emplace(Width, MakeDisc(Width)).first;
-    return found->second;
+// The disc is the interior of a Width x Width ellipse, centred so that an
+// even width has its extra pixel on the top/left side.
+Disc::Disc(Coord Width) : FWidth(std::max<Coord>(Width, 1)), FQuarter(std::max<Coord>(FWidth, 2), std::max<Coord>(FWidth, 2)) {
+    if (FWidth > kKeptDiscRows) return;
+    for (Coord d = 0; d < FWidth; ++d) FKept.push_back(WorkOut(d));
 }
 
-void PaintWideSegment(const Device& Target, Point From, Point To, int Width, Rop Ink) {
-    const std::vector<DiscRow>& disc = DiscOf(Width);
-    const Coord discTop = disc.front().Dy, discRows = static_cast<Coord>(disc.size());
+DiscRow Disc::Row(Coord Index) const {
+    return FKept.empty() ? WorkOut(Index) : FKept[static_cast<std::size_t>(Index)];
+}
+
+DiscRow Disc::WorkOut(Coord Index) const {
+    // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's edge.
+    const Coord k = FQuarter.InteriorRows() - 1 - std::min(Index, FWidth - 1 - Index);
+    Coord inset = 0;
+    if (FWidth >= 2 && k > 0) {
+        thread_local std::vector<QuarterRow> row;
+        FQuarter.RowsOf(k, k + 1, row);
+        inset = row.front().Inset;
+    }
+    return {Top() + Index, Top() + inset, Top() + FWidth - 1 - inset};
+}
+
+std::shared_ptr<const Disc> DiscOf(Coord Width) {
+    // A few widths at a time: pens rarely change, and a picture of many
+    // widths must not keep all their rows.
+    constexpr std::size_t kKeptDiscs = 32;
+    thread_local std::map<Coord, std::shared_ptr<const Disc>> discs;
+    if (const auto found = discs.find(Width); found != discs.end()) return found->second;
+    if (discs.size() >= kKeptDiscs) discs.clear();
+    return discs.emplace(Width, std::make_shared<const Disc>(Width)).first->second;
+}
+
+bool CoversClip(const Box& Clip, const Box& PathBounds, Coord Width) {
+    if (Clip.Empty() || PathBounds.Empty()) return false;
+    // The farthest a clip pixel can lie from a point of the path, across
+    // and down; a disc covers at least the points within (Width - 8) / 2
+    // of its centre.
+    const double across = static_cast<double>(std::max(Clip.Right - 1 - PathBounds.Left, PathBounds.Right - 1 - Clip.Left));
+    const double down = static_cast<double>(std::max(Clip.Bottom - 1 - PathBounds.Top, PathBounds.Bottom - 1 - Clip.Top));
+    return static_cast<double>(Width) >= 2 * std::hypot(across, down) + 8;
+}
+
+Box PathBounds(std::span<const Point> Points) {
+    Box box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const Point p : Points)
+        box = {std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X + 1), std::max(box.Bottom, p.Y + 1)};
+    return box;
+}
+
+void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, Rop Ink) {
+    const std::shared_ptr<const Disc> disc = DiscOf(Width);
+    const Coord discTop = disc->Top(), discRows = disc->Rows();
     const Box& clip = Target.Clip;
     BandWalk band(From, To, Width);
     Coord top = std::min(From.Y, To.Y) + discTop, bottom = std::max(From.Y, To.Y) + discTop + discRows;
@@ -202,7 +230,7 @@ void PaintWideSegment(const Device& Target, Point From, Point To, int Width, Rop
         for (Point end : {From, To}) {
             const Coord d = Y - end.Y - discTop;
             if (d >= 0 && d < discRows) {
-                const DiscRow& r = disc[static_cast<std::size_t>(d)];
+                const DiscRow r = disc->Row(d);
                 spans[count++] = {end.X + r.Lo, end.X + r.Hi + 1};
             }
         }
@@ -225,13 +253,19 @@ void PaintWideSegment(const Device& Target, Point From, Point To, int Width, Rop
     for (Coord y = middleBottom; y < bottom; ++y) rowNearEnd(y);
 }
 
-WideStroke::WideStroke(const Box& Clip, int Width)
-    : FWidth(Width), FWindow(Clip.Inflated(Width)), FDisc(DiscOf(Width)), FCover(Clip) {}
+WideStroke::WideStroke(const Box& Clip, Coord Width)
+    : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip) {}
 
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     if (Y < FWindow.Top || Y >= FWindow.Bottom) return;
     const Coord lo = std::min(X1, X2), hi = std::max(X1, X2);
-    for (const DiscRow& d : FDisc) FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+    // Only the disc's rows inside the clip can add pixels.
+    const Coord top = Y + FDisc->Top();
+    const Coord first = std::max<Coord>(0, FClip.Top - top), end = std::min(FDisc->Rows(), FClip.Bottom - top);
+    for (Coord i = first; i < end; ++i) {
+        const DiscRow d = FDisc->Row(i);
+        FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+    }
     FMerged = false;
 }
 
@@ -269,11 +303,18 @@ const std::vector<Span>& WideStroke::StepBand(Coord Dx, Coord Dy) {
 
 void WideStroke::AddBand(Point From, Point To) {
     const Coord dx = To.X - From.X, dy = To.Y - From.Y;
-    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+    // The bands of steps are kept for pens of a kept disc's size; a wider
+    // pen's band is worked out for the clip's rows alone.
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && FWidth <= kKeptDiscRows) {
         if (From.Y < FWindow.Top || From.Y >= FWindow.Bottom) return;
-        for (const Span& s : StepBand(dx, dy)) FCover.Add(From.Y + s.Y, From.X + s.X1, From.X + s.X2);
+        // The step's rows run top down; only those inside the clip add pixels.
+        const std::vector<Span>& band = StepBand(dx, dy);
+        const auto byRow = [](const Span& s, Coord Y) { return s.Y < Y; };
+        const auto first = std::lower_bound(band.begin(), band.end(), FClip.Top - From.Y, byRow);
+        const auto end = std::lower_bound(first, band.end(), FClip.Bottom - From.Y, byRow);
+        for (auto s = first; s != end; ++s) FCover.Add(From.Y + s->Y, From.X + s->X1, From.X + s->X2);
     } else {
-        BandRows(From, To, FWindow, [&](Coord Y, Coord X1, Coord X2) { FCover.Add(Y, X1, X2); });
+        BandRows(From, To, FClip, [&](Coord Y, Coord X1, Coord X2) { FCover.Add(Y, X1, X2); });
     }
     FMerged = false;
 }

@@ -6,9 +6,11 @@
 // pixel on the top/left side.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "platform/raster/Quadrant.hpp"
 #include "platform/raster/Spans.hpp"
 
 namespace raster {
@@ -17,22 +19,49 @@ namespace raster {
 struct DiscRow {
     Coord Dy, Lo, Hi;
 };
-// The disc of a pen width, top row first (kept per width once worked out).
-const std::vector<DiscRow>& DiscOf(int Width);
+
+// The disc of a pen width, row by row, top row first. The rows of narrow
+// discs are kept; those of wide ones are worked out when asked for, in
+// constant time, so that a pen costs only the rows that are painted.
+class Disc {
+public:
+    explicit Disc(Coord Width);
+    // The top row's offset from the centre.
+    Coord Top() const { return -(FWidth / 2); }
+    Coord Rows() const { return FWidth; }
+    // Row Index (0 .. Rows() - 1).
+    DiscRow Row(Coord Index) const;
+
+private:
+    DiscRow WorkOut(Coord Index) const;
+    Coord FWidth;
+    Quadrant FQuarter;
+    std::vector<DiscRow> FKept;
+};
+// The disc of a width (recent ones are kept).
+std::shared_ptr<const Disc> DiscOf(Coord Width);
+
+// A pen so wide that its disc around any point of PathBounds covers the
+// whole clip paints every pixel of the clip, however much wider it is:
+// such a pen is drawn as the clip filled, in time of the clip's area.
+bool CoversClip(const Box& Clip, const Box& PathBounds, Coord Width);
+// The box of a path's points (its one-pixel outline).
+Box PathBounds(std::span<const Point> Points);
 
 // A single segment with a disc at each end (a wide pen's LineTo), painted
 // row by row: per row the union of the band's span and the discs' spans,
 // so the spans come out sorted and apart. The same pixels as a WideStroke
 // of the two points, without gathering and sorting them.
-void PaintWideSegment(const Device& Target, Point From, Point To, int Width, Rop Ink);
+void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, Rop Ink);
 
 // Gathers the pixels of a wide pen's strokes; only rows near the clip are
 // worked out, so far-away paths cost nothing.
 class WideStroke {
 public:
-    WideStroke(const Box& Clip, int Width);
-    // How far the pen reaches from its path.
-    Coord Reach() const { return FWidth; }
+    WideStroke(const Box& Clip, Coord Width);
+    // How far a pen of Width reaches from its path: its disc and its bands'
+    // rounded sides lie within half the width and a pixel.
+    static constexpr Coord ReachOf(Coord Width) { return Width / 2 + 2; }
     // The rows worth tracing a path in: the clip widened by the reach.
     Box Window() const { return FWindow; }
 
@@ -52,9 +81,10 @@ private:
     void BandRows(Point From, Point To, const Box& Rows, Emit&& Out);
     const std::vector<Span>& StepBand(Coord Dx, Coord Dy);
 
-    int FWidth;
+    Coord FWidth;
+    Box FClip;
     Box FWindow;
-    const std::vector<DiscRow>& FDisc;
+    std::shared_ptr<const Disc> FDisc;
     Coverage FCover;
     bool FMerged = false;
     std::vector<Coord> FColumns;  // scratch: a band row's crossings

@@ -516,6 +516,71 @@ TEST(CanvasPenMode, FillRectIgnoresThePenMode) {
     ExpectFilled(board.Bitmap, Rect(0, 0, 4, 4), clRed);
 }
 
+// ---- very wide pens -----------------------------------------------------------------------
+
+// Each shape drawn with a wide pen in xor mode over a patterned board: a pen
+// comfortably wider than needed to cover the board inverts every pixel
+// once, at every width from there up to the widest pen there is. (Near the
+// first covering width, parity moves the disc's centre by half a pixel.)
+TEST(CanvasWidePen, APenThatCoversTheClipPaintsItOnceAtAnyWidth) {
+    const std::vector<std::pair<const char*, std::function<void(TCanvas&)>>> shapes{
+        {"LineTo", [](TCanvas& c) { c.MoveTo(3, 4); c.LineTo(20, 9); }},
+        {"Polyline", [](TCanvas& c) { c.Polyline(std::vector<TPoint>{{2, 2}, {20, 3}, {9, 12}}); }},
+        {"Polygon", [](TCanvas& c) { c.Polygon(std::vector<TPoint>{{2, 2}, {20, 3}, {9, 12}}); }},
+        {"Rectangle", [](TCanvas& c) { c.Rectangle(4, 3, 18, 12); }},
+        {"Ellipse", [](TCanvas& c) { c.Ellipse(4, 3, 18, 12); }},
+        {"RoundRect", [](TCanvas& c) { c.RoundRect(4, 3, 18, 12, 6, 5); }},
+        {"inside frame", [](TCanvas& c) {
+             c.Pen()->SetStyle(TPenStyle::psInsideFrame);
+             c.Ellipse(-40, -40, 60, 60);
+         }},
+    };
+    constexpr int kW = 24, kH = 16;
+    const auto pattern = [](int X, int Y) { return static_cast<std::uint32_t>((X * 7 + Y * 13) % 256); };
+    const auto drawn = [&](const std::function<void(TCanvas&)>& Shape, int Width) {
+        Board board(kW, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) board.Bitmap.ScanLine(y)[x] = pattern(x, y);
+        board.C.Pen()->SetMode(TPenMode::pmXor);
+        board.C.Pen()->SetColor(clWhite);
+        board.C.Pen()->SetWidth(Width);
+        Shape(board.C);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kH; ++y) pixels.insert(pixels.end(), board.Bitmap.ScanLine(y), board.Bitmap.ScanLine(y) + kW);
+        return pixels;
+    };
+    std::vector<std::uint32_t> everyPixelOnce;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) everyPixelOnce.push_back(pattern(x, y) ^ 0xFFFFFFu);
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        int covering = 2;
+        while (covering < 200 && drawn(shape, covering) != everyPixelOnce) ++covering;
+        ASSERT_LT(covering, 200);
+        for (int width = 2 * covering; width < 2 * covering + 100; ++width)
+            ASSERT_EQ(drawn(shape, width), everyPixelOnce) << "width " << width;
+        for (const int width : {1000, 1 << 20, INT32_MAX}) EXPECT_EQ(drawn(shape, width), everyPixelOnce) << "width " << width;
+    }
+}
+
+// A pen far wider than the board, on a path far away, costs only the rows
+// it paints: it reaches in exactly as far as its band does, or not at all.
+TEST(CanvasWidePen, AHugePenFarAwayPaintsOnlyWhereItReaches) {
+    constexpr int kHalf = 1 << 29;  // the widest pen is 2^30
+    const auto drawn = [](int Y) {
+        return Drawn(12, 12, [Y](TCanvas& c) {
+            c.Pen()->SetWidth(INT32_MAX);
+            c.MoveTo(-1000000000, Y);
+            c.LineTo(1000000000, Y);
+        });
+    };
+    EXPECT_EQ(drawn(-1000000000), Drawn(12, 12, [](TCanvas&) {}));
+    // The band spans Y - 2^29 .. Y + 2^29 - 1: rows 0 to 7 when Y = 8 - 2^29.
+    std::string expected;
+    for (int y = 0; y < 12; ++y) expected += std::string(12, y < 8 ? '#' : '.') + "\n";
+    EXPECT_EQ(drawn(8 - kHalf), expected);
+}
+
 // ---- copying ------------------------------------------------------------------------------
 
 TBitmap& Stripes(TBitmap& Bitmap, int W, int H) {
