@@ -333,6 +333,30 @@ def mode_cases():
         yield case
 
 
+def wide_pen_cases():
+    # Pens from a little wider than a line to far wider than the picture:
+    # where they stop leaving gaps, and that beyond it every pixel is
+    # painted once (xor), the same at every width.
+    shapes = {
+        "line": ["moveto 3 4", "lineto 20 9"],
+        "polyline": ["polyline 2 2 20 3 9 12"],
+        "polygon": ["polygon 2 2 20 3 9 12"],
+        "rect": ["rect 4 3 18 12"],
+        "ellipse": ["ellipse 4 3 18 12"],
+        "roundrect": ["roundrect 4 3 18 12 6 5"],
+        "far": ["moveto -300 -200", "lineto -250 -190"],
+        "frame": ["ellipse -40 -40 60 60"],
+    }
+    widths = list(range(2, 81)) + [100, 150, 200, 300, 500, 1000, 1500]
+    for name, commands in shapes.items():
+        style = "insideframe" if name == "frame" else "solid"
+        for width in widths:
+            for mode in ("copy", "xor"):
+                case = Case("widepen_%s_%d_%s" % (name, width, mode), 24, 16).add("clear 336699")
+                case.add(pen_line(width, style)).solid_brush(BRUSH).add("rop2 " + mode, *commands)
+                yield case
+
+
 FAMILIES = {
     "ellipse": ellipse_cases,
     "roundrect": roundrect_cases,
@@ -343,6 +367,7 @@ FAMILIES = {
     "polygon": polygon_cases,
     "stretch": stretch_cases,
     "mode": mode_cases,
+    "widepen": wide_pen_cases,
 }
 
 
