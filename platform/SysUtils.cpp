@@ -181,6 +181,14 @@ String Shortest(T Value) {
 
 }  // namespace
 
+String Abbreviated(std::string_view Text) {
+    if (Text.size() <= kEchoLength) return String(Text);
+    std::size_t cut = kEchoLength;
+    // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(Text[cut]) & 0xC0) == 0x80) --cut;
+    return String(Text.substr(0, cut)) + "\u2026";
+}
+
 String FloatToShortest(double Value) { return Shortest(Value); }
 String FloatToShortest(float Value) { return Shortest(Value); }
 

@@ -9,6 +9,12 @@
 
 String IntToStr(std::int64_t Value);
 
+// Text from outside (a token, a name, a value) as a message echoes it: up to
+// kEchoLength bytes as it stands, a longer text cut there, at the start of a
+// character, and ended with "…", so that no input makes a message long.
+constexpr std::size_t kEchoLength = 60;
+String Abbreviated(std::string_view Text);
+
 // Leading blanks, then an optional sign and decimal digits, or a
 // hexadecimal number introduced by "$", "x", "X" or "0x"; 32-bit range.
 // Anything else raises EConvertError ("'TEXT' is not a valid integer value").

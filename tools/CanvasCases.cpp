@@ -13,6 +13,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/SysUtils.hpp"
+
 namespace canvascases {
 
 namespace {
@@ -38,9 +40,9 @@ public:
         long long value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size())
-            throw CaseError{std::string("expected a whole number for ") + What + ", got '" + word + "'"};
+            throw CaseError{std::string("expected a whole number for ") + What + ", got '" + Abbreviated(word) + "'"};
         if (value < INT32_MIN || value > INT32_MAX)
-            throw CaseError{std::string(What) + " " + word + " is out of range"};
+            throw CaseError{std::string(What) + " " + Abbreviated(word) + " is out of range"};
         return static_cast<int>(value);
     }
     TColor Color(const char* What) {
@@ -48,7 +50,7 @@ public:
         unsigned value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
         if (word.size() != 6 || error != std::errc() || end != word.data() + word.size())
-            throw CaseError{std::string("expected RRGGBB for ") + What + ", got '" + word + "'"};
+            throw CaseError{std::string("expected RRGGBB for ") + What + ", got '" + Abbreviated(word) + "'"};
         return RGB(static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
                    static_cast<std::uint8_t>(value));
     }
@@ -61,7 +63,7 @@ public:
         return start == std::string::npos ? std::string() : FLine.substr(start);
     }
     void End() const {
-        if (FNext < FWords.size()) throw CaseError{"unexpected '" + FWords[FNext] + "'"};
+        if (FNext < FWords.size()) throw CaseError{"unexpected '" + Abbreviated(FWords[FNext]) + "'"};
     }
     bool Empty() const { return FWords.empty(); }
 
@@ -79,7 +81,7 @@ E Choice(Args& A, const std::map<std::string, E>& Names, const char* What) {
     if (found != Names.end()) return found->second;
     std::string known;
     for (const auto& [name, value] : Names) known += (known.empty() ? "" : ", ") + name;
-    throw CaseError{"unknown " + std::string(What) + " '" + word + "' (one of " + known + ")"};
+    throw CaseError{"unknown " + std::string(What) + " '" + Abbreviated(word) + "' (one of " + known + ")"};
 }
 
 const std::map<std::string, TPenStyle> kPenStyles{
@@ -136,7 +138,7 @@ public:
         Args args(Line);
         if (args.Empty() || args.Command().front() == '#') return;
         const auto command = FCommands.find(args.Command());
-        if (command == FCommands.end()) throw CaseError{"unknown command '" + args.Command() + "'"};
+        if (command == FCommands.end()) throw CaseError{"unknown command '" + Abbreviated(args.Command()) + "'"};
         if (command->second.Draws && !FSized) throw CaseError{"nothing to draw on yet: start with 'size W H'"};
         command->second.Run(args);
         args.End();
@@ -291,7 +293,7 @@ std::unique_ptr<TBitmap> DrawCase(const SheetCase& Case, const std::string& File
             throw At(FileName, Case.FirstLine + static_cast<int>(i), error.Message);
         }
     }
-    if (!renderer.Sized()) throw At(FileName, Case.FirstLine - 1, "case '" + Case.Name + "' has no 'size W H' line");
+    if (!renderer.Sized()) throw At(FileName, Case.FirstLine - 1, "case '" + Abbreviated(Case.Name) + "' has no 'size W H' line");
     const TBitmap& drawn = renderer.Picture();
     auto picture = std::make_unique<TBitmap>();
     picture->SetSize(drawn.Width(), drawn.Height());

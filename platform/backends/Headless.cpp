@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/ComCtrls.hpp"
+#include "platform/SysUtils.hpp"
 #include "platform/streaming/Registry.hpp"
 
 namespace {
@@ -144,7 +145,7 @@ struct THeadlessBackend::TLine {
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size())
-            Backend.Fail("expected a number, found '" + text + "'");
+            Backend.Fail("expected a number, found '" + Abbreviated(text) + "'");
         return value;
     }
 
@@ -155,13 +156,13 @@ struct THeadlessBackend::TLine {
         if (name == "left") return TMouseButton::mbLeft;
         if (name == "right") return TMouseButton::mbRight;
         if (name == "middle") return TMouseButton::mbMiddle;
-        Backend.Fail("expected left, right or middle, found '" + name + "'");
+        Backend.Fail("expected left, right or middle, found '" + Abbreviated(name) + "'");
     }
 
     // Whether the optional word at Index says "shift".
     bool Shift(std::size_t Index) const {
         if (Index > Count()) return false;
-        if (Words[Index] != "shift") Backend.Fail("expected shift, found '" + Words[Index] + "'");
+        if (Words[Index] != "shift") Backend.Fail("expected shift, found '" + Abbreviated(Words[Index]) + "'");
         return true;
     }
 
@@ -271,7 +272,7 @@ std::vector<TInputEvent> THeadlessBackend::RunLine(const String& Text) {
         if (line.Count() < command.Least || line.Count() > command.Most) Fail(String("usage: ") + command.Usage);
         return command.Run(*this, line);
     }
-    Fail("unknown command '" + line.Words[0] + "'");
+    Fail("unknown command '" + Abbreviated(line.Words[0]) + "'");
 }
 
 // ---- what the commands do ------------------------------------------------------------------
@@ -319,7 +320,7 @@ std::vector<TInputEvent> THeadlessBackend::Key(const String& Name) {
         if (key.Shift) event.Shift.Include(TShiftStateItem::ssShift);
         return {event};
     }
-    Fail("unknown key '" + Name + "'");
+    Fail("unknown key '" + Abbreviated(Name) + "'");
 }
 
 std::vector<TInputEvent> THeadlessBackend::Close() {
@@ -384,21 +385,29 @@ std::vector<TInputEvent> THeadlessBackend::ClickTab(const String& Caption) {
         auto* sheet = dynamic_cast<TTabSheet*>(form->Components(i));
         if (!sheet || sheet->Caption() != Caption) continue;
         TPageControl* pages = sheet->PageControl();
-        if (!pages || !pages->Showing()) Fail("the tab '" + Caption + "' is not showing");
+        if (!pages || !pages->Showing()) Fail("the tab '" + Abbreviated(Caption) + "' is not showing");
         const TRect tab = pages->TabRect(sheet->PageIndex());
         const TPoint origin = pages->ClientOrigin();
         const int x = origin.X + (tab.Left + tab.Right) / 2;
         const int y = origin.Y + (tab.Top + tab.Bottom) / 2;
         return Click(x, y, TMouseButton::mbLeft);
     }
-    Fail("no tab is captioned '" + Caption + "'");
+    Fail("no tab is captioned '" + Abbreviated(Caption) + "'");
 }
 
 std::vector<String> WritePageShots(TCustomForm* Form, const String& Directory) {
     std::vector<String> files;
+    // A page that cannot be painted or written is named by its file.
     auto shoot = [&](const String& Name) {
-        files.push_back(Directory + "/" + Name + ".png");
-        PaintToBitmap(Form)->SavePng(files.back());
+        const String file = Directory + "/" + Name + ".png";
+        std::unique_ptr<TBitmap> picture;
+        try {
+            picture = PaintToBitmap(Form);
+        } catch (const Exception& e) {
+            throw Exception(file + ": " + e.Message());
+        }
+        picture->SavePng(file);
+        files.push_back(file);
     };
     for (int i = 0; i < Form->ComponentCount(); ++i) {
         auto* pages = dynamic_cast<TPageControl*>(Form->Components(i));

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/Forms.hpp"
+#include "platform/SysUtils.hpp"
 #include "platform/backends/Headless.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ TArguments ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const String arg = argv[i];
         auto value = [&]() -> String {
-            if (i + 1 >= argc) throw TUsageError(arg + " needs a value");
+            if (i + 1 >= argc) throw TUsageError(Abbreviated(arg) + " needs a value");
             return argv[++i];
         };
         if (arg == "--headless") {
@@ -41,10 +42,10 @@ TArguments ParseArguments(int argc, char** argv) {
             char* end = nullptr;
             const long scale = std::strtol(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0' || scale < 1 || scale > 8)
-                throw TUsageError("--scale takes a whole number from 1 to 8, not '" + text + "'");
+                throw TUsageError("--scale takes a whole number from 1 to 8, not '" + Abbreviated(text) + "'");
             args.Scale = static_cast<int>(scale);
         } else {
-            throw TUsageError("unknown argument '" + arg + "'");
+            throw TUsageError("unknown argument '" + Abbreviated(arg) + "'");
         }
     }
     if (args.Headless && args.Script.empty() && args.Shots.empty())

@@ -114,8 +114,8 @@ void TLexer::ReadNumber() {
     const std::size_t end = FPos;
     while (IsNameChar(Peek())) ++FPos;
     const String text(FSource.substr(start, FPos - start));
-    if (FPos != end) FailHere("malformed number " + text);
-    if (magnitude > limit) FailHere("integer " + text + " is out of range");
+    if (FPos != end) FailHere("malformed number " + Abbreviated(text));
+    if (magnitude > limit) FailHere("integer " + Abbreviated(text) + " is out of range");
     FToken = TToken::Integer;
     FText = text;
     FInteger = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
@@ -136,9 +136,9 @@ void TLexer::ReadFloat(std::size_t Start) {
     const std::size_t end = FPos;
     while (IsNameChar(Peek())) ++FPos;
     const String text(FSource.substr(Start, FPos - Start));
-    if (FPos != end) FailHere("malformed number " + text);
+    if (FPos != end) FailHere("malformed number " + Abbreviated(text));
     FFloat = ScanDecimal<double>(text).Value;
-    if (!std::isfinite(FFloat)) FailHere("number " + text + " is out of range");
+    if (!std::isfinite(FFloat)) FailHere("number " + Abbreviated(text) + " is out of range");
     FToken = TToken::Float;
     FText = text;
 }
@@ -255,7 +255,7 @@ String TLexer::Describe() const {
         case TToken::Float:
         case TToken::Symbol: break;
     }
-    return FText;
+    return Abbreviated(FText);
 }
 
 void TLexer::Fail(const String& Message) const {

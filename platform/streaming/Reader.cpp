@@ -95,7 +95,7 @@ void TResourceReader::ReadRoot() {
                       (rootClass && rootClass->InheritsFrom(header.ClassName));
     if (!fits)
         throw ESyntaxError(header.Line,
-                           "expected an object of class " + FRoot->ClassName() + ", found " + header.ClassName);
+                           "expected an object of class " + FRoot->ClassName() + ", found " + Abbreviated(header.ClassName));
     FRootLine = header.Line;
     try {
         if (!header.Name.empty()) FRoot->SetName(header.Name);
@@ -114,7 +114,7 @@ void TResourceReader::ReadBody(TComponent* Object, const String& ObjectName, int
             FLexer.Next();
             return;
         }
-        if (FLexer.Token() == TLexer::TToken::End) FLexer.Fail("missing end of object " + ObjectName);
+        if (FLexer.Token() == TLexer::TToken::End) FLexer.Fail("missing end of object " + Abbreviated(ObjectName));
         if (FLexer.AtKeyword("object") || FLexer.AtKeyword("inherited") || FLexer.AtKeyword("inline"))
             ReadChild(Object, Depth + 1);
         else
@@ -133,10 +133,10 @@ void TResourceReader::ReadChild(TComponent* Enclosing, int Depth) {
 // The child is loading, named and parented before any property is applied.
 TComponent* TResourceReader::CreateChild(const TObjectHeader& Header, TComponent* Enclosing) {
     const TClassInfo* info = TClassRegistry::Instance().Find(Header.ClassName);
-    if (!info) throw ESyntaxError(Header.Line, "unknown class " + Header.ClassName);
+    if (!info) throw ESyntaxError(Header.Line, "unknown class " + Abbreviated(Header.ClassName));
     if (!info->Create) throw ESyntaxError(Header.Line, "class " + Header.ClassName + " cannot be created");
     if (FRoot->FindComponent(Header.Name))
-        throw ESyntaxError(Header.Line, "duplicate component name " + Header.Name);
+        throw ESyntaxError(Header.Line, "duplicate component name " + Abbreviated(Header.Name));
     try {
         TComponent* child = info->Create(FRoot);
         FCreated.push_back({child, Header.Line});
@@ -166,7 +166,8 @@ void TResourceReader::ReadProperty(TComponent* Object, const String& ObjectName)
     FLexer.TakeSymbol('=');
     const TValue value = FLexer.TakeValue();
     if (FLexer.Token() != TLexer::TToken::End && !FLexer.StartsLine())
-        FLexer.Fail("expected the end of the line after the value of " + path + ", found " + FLexer.Describe());
+        FLexer.Fail("expected the end of the line after the value of " + Abbreviated(path) + ", found " +
+                    FLexer.Describe());
     try {
         const TPropertyTarget target = ResolveProperty(Object, ObjectName, path);
         if (target.Info->Kind == TPropKind::Event)
@@ -180,26 +181,26 @@ void TResourceReader::ReadProperty(TComponent* Object, const String& ObjectName)
 
 // Wrong kinds and the setter's own exceptions name the property.
 void TResourceReader::SetValue(const TPropertyTarget& Target, const String& Path, const TValue& Value) {
-    if (Target.Info->Kind == TPropKind::Object) throw EPropertyError(Path + " is not a value");
+    if (Target.Info->Kind == TPropKind::Object) throw EPropertyError(Abbreviated(Path) + " is not a value");
     try {
         Target.Info->Set(Target.Object, Value);
     } catch (const std::exception& e) {
-        throw EPropertyError(Path + ": " + e.what());
+        throw EPropertyError(Abbreviated(Path) + ": " + e.what());
     }
 }
 
 // A method the root publishes, else the watcher's handler.
 void TResourceReader::BindEvent(const TPropertyTarget& Target, const String& Path, const TValue& Value) {
     if (Value.Kind != TValue::TKind::Ident)
-        throw EPropertyError(Path + ": expected a handler name, found " + FormatValue(Value));
+        throw EPropertyError(Abbreviated(Path) + ": expected a handler name, found " + Abbreviated(FormatValue(Value)));
     const String& handler = Value.Text;
     if (const std::any* method = FRoot->MethodAddress(handler)) {
         if (!Target.Info->BindMethod(Target.Object, *method))
-            throw EPropertyError("handler " + handler + " does not fit event " + Path);
+            throw EPropertyError("handler " + handler + " does not fit event " + Abbreviated(Path));
         return;
     }
     TNotifyEvent watcher = FOptions.Watcher ? FOptions.Watcher(handler) : TNotifyEvent();
-    if (!watcher) throw EPropertyError("unknown handler " + handler);
+    if (!watcher) throw EPropertyError("unknown handler " + Abbreviated(handler));
     Target.Info->BindWatcher(Target.Object, std::move(watcher));
 }
 

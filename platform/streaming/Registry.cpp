@@ -42,7 +42,7 @@ String QuotedString(const String& Text) {
 }
 
 [[noreturn]] void Expected(const String& What, const TValue& Found) {
-    throw EPropertyError("expected " + What + ", found " + FormatValue(Found));
+    throw EPropertyError("expected " + What + ", found " + Abbreviated(FormatValue(Found)));
 }
 
 int IndexOf(const std::vector<String>& Names, std::string_view Name) {
@@ -140,6 +140,12 @@ const TClassInfo* TClassRegistry::Find(std::string_view Name) const {
 
 const TClassInfo* TClassRegistry::ClassOf(const TObject* Object) const {
     return Object ? Find(Object->ClassName()) : nullptr;
+}
+
+std::vector<const TClassInfo*> TClassRegistry::Classes() const {
+    std::vector<const TClassInfo*> classes;
+    for (const auto& info : FClasses) classes.push_back(info.get());
+    return classes;
 }
 
 // ---- conversions -------------------------------------------------------------------------
@@ -241,7 +247,8 @@ float SingleOf(const TValue& Value) {
                                             : ScanDecimal<float>(Value.Text).Value;
     if (std::isinf(single)) {
         const String limit = FloatToShortest(std::numeric_limits<float>::max());
-        throw EPropertyError("expected a number from -" + limit + " to " + limit + ", found " + FormatValue(Value));
+        throw EPropertyError("expected a number from -" + limit + " to " + limit + ", found " +
+                             Abbreviated(FormatValue(Value)));
     }
     return single;
 }
@@ -266,11 +273,11 @@ TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::
     for (;;) {
         const std::size_t dot = Path.find('.');
         const std::string_view part = Path.substr(0, dot);
-        if (part.empty()) throw EPropertyError("expected a property name after " + where);
+        if (part.empty()) throw EPropertyError("expected a property name after " + Abbreviated(where));
         const TClassInfo* info = TClassRegistry::Instance().ClassOf(Object);
         if (!info) throw EPropertyError("class " + Object->ClassName() + " is not registered");
         const TPropInfo* prop = info->FindProperty(part);
-        if (!prop) throw EPropertyError(where + " has no property " + String(part));
+        if (!prop) throw EPropertyError(Abbreviated(where) + " has no property " + Abbreviated(part));
         if (dot == std::string_view::npos) return {Object, prop};
         where += "." + prop->Name;
         if (prop->Kind != TPropKind::Object) throw EPropertyError(where + " has no properties");
@@ -287,11 +294,11 @@ namespace {
 std::pair<TComponent*, std::string_view> SplitComponent(TComponent* Root, std::string_view Path, const char* Form) {
     const std::size_t dot = Path.find('.');
     if (dot == std::string_view::npos || dot == 0)
-        throw EPropertyError(String("expected ") + Form + ", found " + String(Path));
+        throw EPropertyError(String("expected ") + Form + ", found " + Abbreviated(Path));
     const String name(Path.substr(0, dot));
     TComponent* component = Root->FindComponent(name);
     if (!component && SameText(name, Root->Name())) component = Root;
-    if (!component) throw EPropertyError("unknown component " + name);
+    if (!component) throw EPropertyError("unknown component " + Abbreviated(name));
     return {component, Path.substr(dot + 1)};
 }
 
@@ -304,10 +311,10 @@ TPropertyTarget Target(TComponent* Root, std::string_view Path) {
 TPropertyTarget ValueTarget(TComponent* Root, std::string_view Path) {
     const TPropertyTarget target = Target(Root, Path);
     if (target.Info->Kind == TPropKind::Strings)
-        throw EPropertyError(String(Path) + " is a string list: read " + String(Path) + ".Count or " + String(Path) +
-                             "[N]");
+        throw EPropertyError(Abbreviated(Path) + " is a string list: read " + Abbreviated(Path) + ".Count or " +
+                             Abbreviated(Path) + "[N]");
     if (target.Info->Kind == TPropKind::Object || target.Info->Kind == TPropKind::Event)
-        throw EPropertyError(String(Path) + " is not a value");
+        throw EPropertyError(Abbreviated(Path) + " is not a value");
     return target;
 }
 
@@ -328,7 +335,7 @@ std::optional<TValue> ListValue(TComponent* Root, std::string_view Path) {
     int index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size())
-        throw EPropertyError("expected an index in " + String(Path) + ", found '" + String(digits) + "'");
+        throw EPropertyError("expected an index in " + Abbreviated(Path) + ", found '" + Abbreviated(digits) + "'");
     return TValue::OfString(strings->Strings(index));
 }
 
@@ -350,7 +357,7 @@ TMethodInfo::TCall BindMethod(TComponent* Root, std::string_view Path, const std
     const TClassInfo* info = TClassRegistry::Instance().ClassOf(component);
     if (!info) throw EPropertyError("class " + component->ClassName() + " is not registered");
     const TMethodInfo* method = info->FindMethod(name);
-    if (!method) throw EPropertyError(component->Name() + " has no method " + String(name));
+    if (!method) throw EPropertyError(component->Name() + " has no method " + Abbreviated(name));
     if (Arguments.size() != method->ArgumentCount) {
         const std::size_t n = method->ArgumentCount;
         throw EPropertyError(component->Name() + "." + method->Name + " takes " + std::to_string(n) +

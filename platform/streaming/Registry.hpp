@@ -107,6 +107,8 @@ public:
     const TClassInfo* Find(std::string_view Name) const;
     // The registered class of an object, by its ClassName().
     const TClassInfo* ClassOf(const TObject* Object) const;
+    // Every registered class, in the order of registration.
+    std::vector<const TClassInfo*> Classes() const;
 
 private:
     std::vector<std::unique_ptr<TClassInfo>> FClasses;

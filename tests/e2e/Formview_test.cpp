@@ -94,6 +94,35 @@ TEST(Formview, ABadResourceNamesItsLine) {
     EXPECT_NE(run.Errors.find("panel.dfm:2: "), std::string::npos) << run.Errors;
 }
 
+// What fails names its file: the resource and its line for a value, the
+// picture for a page that cannot be shown or written; a run goes on after
+// a paint that fails, saying why.
+TEST(Formview, FailuresNameTheirFile) {
+    const TProgramRun tooWide = RunPanel("object Panel: TForm\n  object L: TqxLed\n    Width = 1000000\n  end\nend\n", "");
+    EXPECT_EQ(tooWide.Status, 2);
+    EXPECT_NE(tooWide.Errors.find("panel.dfm:3: Width: L: 1000000 x 13 pixels is more than a picture can hold"),
+              std::string::npos)
+        << tooWide.Errors;
+
+    const std::string dir = TempPath("empty-shots");
+    const TProgramRun empty =
+        RunBinary(QX_FORMVIEW, {WriteTempFile("empty.dfm", "object Panel: TForm\n  ClientWidth = 0\nend\n"), "--shots", dir});
+    EXPECT_EQ(empty.Status, 1);
+    EXPECT_NE(empty.Errors.find("PNG file '" + dir + "/form.png': Cannot encode an empty bitmap"), std::string::npos)
+        << empty.Errors;
+
+    // A meter that sizes itself while painting, to a million pixels.
+    const std::string huge = "object Panel: TForm\n  ClientWidth = 100\n  ClientHeight = 100\n  object M: TqxVuMeter\n    AutoSize = True\n    NumLeds = 1000\n"
+                             "    LedLength = 1000\n  end\nend\n";
+    const TProgramRun shots = RunBinary(QX_FORMVIEW, {WriteTempFile("huge.dfm", huge), "--shots", dir});
+    EXPECT_EQ(shots.Status, 1);
+    EXPECT_NE(shots.Errors.find(dir + "/form.png: M: "), std::string::npos) << shots.Errors;
+    const TProgramRun scripted = RunPanel(huge, "set M.AutoSize False\nget M.Height\n");
+    EXPECT_EQ(scripted.Status, 0) << scripted.Errors;
+    EXPECT_EQ(scripted.Output.substr(0, 10), "error: M: ") << scripted.Output;
+    EXPECT_NE(scripted.Output.find("M.Height = "), std::string::npos) << scripted.Output;
+}
+
 TEST(Formview, TheRootMustBeAPlainForm) {
     const TProgramRun run = RunPanel("object Panel: TButton\nend\n", "");
     EXPECT_EQ(run.Status, 2);

@@ -314,4 +314,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"get rec.Lines\n",
                               "test.script:1: rec.Lines is a string list: read rec.Lines.Count or rec.Lines[N]"}));
 
+// A line of megabytes is named by its start: the message stays short.
+TEST_F(LoopTest, ALongTokenIsEchoedShort) {
+    CreateFormWithRecorder();
+    const String cut = String(60, 'x') + "\u2026";
+    for (const auto& [script, message] :
+         {std::pair{"x" + String(10000000, 'x') + "\n", "test.script:1: unknown command '" + cut + "'"},
+          {"set rec." + String(10000000, 'x') + " 1\n", "test.script:1: rec has no property " + cut},
+          {"call rec.AddValue '" + String(10000000, 'x') + "'\n",
+           "test.script:1: argument 1: expected a number, found '" + String(59, 'x') + "\u2026"}}) {
+        try {
+            Run(script);
+            ADD_FAILURE() << "the script ran through";
+        } catch (const TScriptError& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
+}
+
 }  // namespace

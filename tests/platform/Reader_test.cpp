@@ -321,7 +321,7 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
     };
     const struct {
         String Text;
-        const char* Message;
+        String Message;
     } cases[] = {
         {withLine6("object Dot2: TNope\n    end"), "test.dfm:6: unknown class TNope"},
         {withLine6("object Lens1: TLens\n    end"), "test.dfm:6: class TLens cannot be created"},
@@ -358,6 +358,11 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
         {"\n\nLevel = 1\n", "test.dfm:3: expected object, found Level"},
         {"", "test.dfm:1: expected object, found end of text"},
         {String("TPF0\x08TTestForm", 14), "test.dfm: binary form resources are not supported"},
+        // Tokens of megabytes are echoed by their start.
+        {withLine6("Level = '" + String(10000000, 'x') + "'"),
+         "test.dfm:6: Level: expected an integer, found '" + String(59, 'x') + "\u2026"},
+        {withLine6("object Dot2: T" + String(10000000, 'x') + "\n    end"),
+         "test.dfm:6: unknown class T" + String(59, 'x') + "\u2026"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadFailure([&] { Read(c.Text); }), c.Message) << c.Text;

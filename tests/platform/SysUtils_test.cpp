@@ -23,6 +23,15 @@ struct Accepted {
     int Value;
 };
 
+TEST(Abbreviated, CutsLongTextsAtACharacterAndMarksTheCut) {
+    EXPECT_EQ(Abbreviated(""), "");
+    EXPECT_EQ(Abbreviated(String(kEchoLength, 'a')), String(kEchoLength, 'a'));
+    EXPECT_EQ(Abbreviated(String(kEchoLength + 1, 'a')), String(kEchoLength, 'a') + "\u2026");
+    // A two-byte character across the cut is left out whole.
+    const String text = String(kEchoLength - 1, 'a') + "\u00e9tude";
+    EXPECT_EQ(Abbreviated(text), String(kEchoLength - 1, 'a') + "\u2026");
+}
+
 TEST(StrToInt, AcceptsThePlatformSyntax) {
     const Accepted cases[] = {
         {"0", 0},
