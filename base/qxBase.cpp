@@ -105,7 +105,9 @@ void TqxBasicShape::RenderBorder3D(TCanvas* Canvas) const {
     const TColor topLeft = raised ? FHilightColor : FShaddowColor;
     const TColor bottomRight = raised ? FShaddowColor : FHilightColor;
     Canvas->Pen()->SetWidth(1);
-    for (int i = 0; i < FBorderWidth; ++i) {
+    // Frames from the larger side inwards lie wholly outside the bitmap.
+    const int frames = std::min(FBorderWidth, std::max(FWidth, FHeight));
+    for (int i = 0; i < frames; ++i) {
         Canvas->Pen()->SetColor(topLeft);
         Canvas->MoveTo(i, FHeight - 1 - i);
         Canvas->LineTo(i, i);
