@@ -292,7 +292,8 @@ std::vector<TInputEvent> THeadlessBackend::DoubleClick(int X, int Y) {
 std::vector<TInputEvent> THeadlessBackend::Wheel(int X, int Y, int Steps, bool Shift) {
     constexpr int most = INT_MAX / WHEEL_DELTA;
     if (Steps == 0 || Steps < -most || Steps > most)
-        Fail("STEPS must be from -" + std::to_string(most) + " to " + std::to_string(most) + ", not 0");
+        Fail("STEPS must be from -" + std::to_string(most) + " to " + std::to_string(most) + ", not " +
+             std::to_string(Steps));
     TInputEvent event = Mouse(TInputEvent::TKind::MouseWheel, X, Y, TMouseButton::mbLeft);
     event.WheelDelta = Steps * WHEEL_DELTA;
     if (Shift) event.Shift.Include(TShiftStateItem::ssShift);
@@ -301,11 +302,13 @@ std::vector<TInputEvent> THeadlessBackend::Wheel(int X, int Y, int Steps, bool S
 
 std::vector<TInputEvent> THeadlessBackend::Drag(int X1, int Y1, int X2, int Y2, int Steps) {
     using K = TInputEvent::TKind;
-    if (Steps < 1) Fail("STEPS must be at least 1");
+    // More moves than a hand makes along any screen are no drag.
+    constexpr int most = 100000;
+    if (Steps < 1 || Steps > most) Fail("STEPS must be from 1 to " + std::to_string(most) + ", not " + std::to_string(Steps));
+    const auto along = [&](std::int64_t From, std::int64_t To, int I) { return static_cast<int>(From + (To - From) * I / Steps); };
     std::vector<TInputEvent> events{Mouse(K::MouseDown, X1, Y1, TMouseButton::mbLeft)};
     for (int i = 1; i <= Steps; ++i)
-        events.push_back(
-            Mouse(K::MouseMove, X1 + (X2 - X1) * i / Steps, Y1 + (Y2 - Y1) * i / Steps, TMouseButton::mbLeft));
+        events.push_back(Mouse(K::MouseMove, along(X1, X2, i), along(Y1, Y2, i), TMouseButton::mbLeft));
     events.push_back(Mouse(K::MouseUp, X2, Y2, TMouseButton::mbLeft));
     return events;
 }

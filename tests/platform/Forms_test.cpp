@@ -303,6 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key f13\n", "test.script:1: unknown key 'f13'"},
                       BadLine{"wheel 1 2\n", "test.script:1: usage: wheel X Y STEPS [shift]"},
                       BadLine{"wheel 1 2 0\n", "test.script:1: STEPS must be from -17895697 to 17895697, not 0"},
+                      BadLine{"wheel 1 2 20000000\n",
+                              "test.script:1: STEPS must be from -17895697 to 17895697, not 20000000"},
+                      BadLine{"drag 1 2 3 4 0\n", "test.script:1: STEPS must be from 1 to 100000, not 0"},
+                      BadLine{"drag 1 2 3 4 2000000000\n", "test.script:1: STEPS must be from 1 to 100000, not 2000000000"},
                       BadLine{"wheel 1 2 3 ctrl\n", "test.script:1: expected shift, found 'ctrl'"},
                       BadLine{"call rec\n", "test.script:1: expected NAME.METHOD, found rec"},
                       BadLine{"call rec.Fly\n", "test.script:1: rec has no method Fly"},
@@ -313,6 +317,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"get rec.Lines[0]\n", "test.script:1: List index out of bounds (0)"},
                       BadLine{"get rec.Lines\n",
                               "test.script:1: rec.Lines is a string list: read rec.Lines.Count or rec.Lines[N]"}));
+
+// A drag from one end of the integer range to the other moves in steps
+// between them, without overflow.
+TEST_F(LoopTest, ADragAcrossTheWholeRangeStepsBetweenItsEnds) {
+    Application->CreateForm(Form);
+    Form->SetBounds(0, 0, 40, 30);
+    std::vector<int> moves;
+    Form->OnMouseMove = [&](TObject*, TShiftState, int X, int) { moves.push_back(X); };
+    Run("drag 5 5 2147483647 5 2\ndrag 5 5 -2147483648 5 1\n");
+    EXPECT_EQ(moves, (std::vector<int>{1073741826, 2147483647, -2147483648}));
+}
 
 // A line of megabytes is named by its start: the message stays short.
 TEST_F(LoopTest, ALongTokenIsEchoedShort) {
