@@ -2,6 +2,7 @@
 // bound to all of it. Files (BMP/PNG) are in BitmapFiles.cpp.
 
 #include <algorithm>
+#include <atomic>
 #include <cwchar>
 #include <utility>
 
@@ -9,7 +10,20 @@
 
 namespace {
 constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
+
+std::atomic<std::int64_t> gPixelsInAll{0};
+
+// Count more pixels held by bitmaps (fewer when negative), refused beyond
+// what all of them may hold.
+void TakePixels(std::int64_t Count) {
+    if (Count > 0 && gPixelsInAll.load() + Count > kMaxPixelsInAll)
+        throw EOutOfResources("bitmaps: " + std::to_string(Count) + " pixels more would be more than all pictures may hold (" +
+                              std::to_string(kMaxPixelsInAll) + " pixels)");
+    gPixelsInAll += Count;
 }
+
+std::int64_t Size(const std::vector<std::uint32_t>& Pixels) { return static_cast<std::int64_t>(Pixels.size()); }
+}  // namespace
 
 bool FitsBitmapLimits(std::int64_t Width, std::int64_t Height) {
     Width = std::max<std::int64_t>(Width, 0);
@@ -28,7 +42,9 @@ TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {
     Rebind();
 }
 
-TBitmap::~TBitmap() = default;
+TBitmap::~TBitmap() {
+    TakePixels(-Size(FPixels));
+}
 
 void TBitmap::Assign(TPersistent* Source) {
     if (!Source) return SetSize(0, 0);
@@ -36,6 +52,7 @@ void TBitmap::Assign(TPersistent* Source) {
     if (!bitmap) return TPersistent::Assign(Source);
     if (bitmap == this) return;
     bitmap->Store();
+    TakePixels(Size(bitmap->FPixels) - Size(FPixels));
     FPixels = bitmap->FPixels;
     FWidth = bitmap->FWidth;
     FHeight = bitmap->FHeight;
@@ -61,7 +78,7 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         FHeight = AHeight;
         return;
     }
-    std::vector<std::uint32_t> pixels = WhitePixels(AWidth, AHeight);
+    std::vector<std::uint32_t> pixels = WhitePixels(AWidth, AHeight, Size(FPixels));
     const int keepWidth = std::min(AWidth, FWidth);
     for (int y = 0; y < std::min(AHeight, FHeight); ++y)
         std::copy_n(FPixels.begin() + static_cast<std::ptrdiff_t>(y) * FWidth, keepWidth,
@@ -92,8 +109,16 @@ TSurface TBitmap::Surface() {
     return {FPixels.data(), FWidth, FHeight};
 }
 
-std::vector<std::uint32_t> TBitmap::WhitePixels(int AWidth, int AHeight) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(AWidth) * static_cast<std::size_t>(AHeight));
+std::vector<std::uint32_t> TBitmap::WhitePixels(int AWidth, int AHeight, std::int64_t Replaced) {
+    const std::int64_t more = std::int64_t{AWidth} * AHeight - Replaced;
+    TakePixels(more);
+    std::vector<std::uint32_t> pixels;
+    try {
+        pixels.resize(static_cast<std::size_t>(AWidth) * static_cast<std::size_t>(AHeight));
+    } catch (...) {
+        TakePixels(-more);
+        throw;
+    }
     // The C library's fill of 32-bit words takes the widest stores.
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
     std::wmemset(reinterpret_cast<wchar_t*>(pixels.data()), static_cast<wchar_t>(kWhitePixel), pixels.size());
@@ -102,7 +127,7 @@ std::vector<std::uint32_t> TBitmap::WhitePixels(int AWidth, int AHeight) {
 
 void TBitmap::Store() const {
     if (FStored) return;
-    FPixels = WhitePixels(FWidth, FHeight);
+    FPixels = WhitePixels(FWidth, FHeight, 0);
     FStored = true;
     Rebind();
 }

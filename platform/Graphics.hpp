@@ -291,6 +291,10 @@ private:
 // stay within it.
 constexpr int kMaxBitmapSide = 32767;
 constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 25;
+// All bitmaps together hold at most 2^28 pixels (1 GB): however many large
+// pictures a program keeps, one more beyond it raises EOutOfResources
+// instead of taking the machine's memory.
+constexpr std::int64_t kMaxPixelsInAll = std::int64_t{1} << 28;
 bool FitsBitmapLimits(std::int64_t Width, std::int64_t Height);
 // Raises EOutOfResources ("What: W x H pixels is more than ...") beyond the
 // limits; negative sides count as empty.
@@ -328,7 +332,9 @@ public:
     std::vector<std::uint8_t> PngBytes() const;
 
 private:
-    static std::vector<std::uint32_t> WhitePixels(int AWidth, int AHeight);
+    // A white plane that takes the place of Replaced pixels in what all
+    // bitmaps hold.
+    static std::vector<std::uint32_t> WhitePixels(int AWidth, int AHeight, std::int64_t Replaced);
     // A picture that nobody has drawn on or read yet is all white and holds
     // no pixels: resizing it costs nothing (controls size theirs on every
     // change of bounds while a form is read). The canvas, the scan lines

@@ -19,8 +19,6 @@ namespace canvascases {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
-
 // The words of one case line, consumed left to right.
 class Args {
 public:
@@ -153,8 +151,10 @@ private:
     void Size(Args& a) {
         const int w = a.Int("width");
         const int h = a.Int("height");
-        if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide)
-            throw CaseError{"size must lie within 0.." + std::to_string(kMaxSide)};
+        if (w < 0 || h < 0 || !FitsBitmapLimits(w, h))
+            throw CaseError{"a size from 0 to " + std::to_string(kMaxBitmapSide) + " a side and " +
+                            std::to_string(kMaxBitmapPixels) + " pixels in all, not " + std::to_string(w) + " x " +
+                            std::to_string(h)};
         FBitmap.SetSize(w, h);
         FSized = true;
     }

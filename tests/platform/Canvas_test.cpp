@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -812,6 +813,34 @@ TEST(Bitmap, ASizeBeyondTheLimitsIsRefusedAndTheBitmapKept) {
     }
     bitmap.SetSize(8192, 4096);  // the whole area allowed
     EXPECT_EQ(bitmap.Height(), 4096);
+}
+
+// However many large pictures are held, all of them together stay within
+// the limit: the picture that would pass it is refused when it would take
+// its pixels, and works again once others are gone.
+TEST(Bitmap, AllBitmapsTogetherHoldNoMoreThanTheLimit) {
+    constexpr int kW = 8192, kH = 4096;
+    static_assert(kMaxPixelsInAll % (std::int64_t{kW} * kH) == 0);
+    TBitmap small, grown;
+    for (TBitmap* b : {&small, &grown}) {
+        b->SetSize(2, 2);
+        b->Canvas();  // takes its pixels
+    }
+    std::vector<std::unique_ptr<TBitmap>> held;
+    for (std::int64_t i = 0; i < kMaxPixelsInAll / (std::int64_t{kW} * kH) - 1; ++i) {
+        held.push_back(std::make_unique<TBitmap>());
+        held.back()->SetSize(kW, kH);
+        held.back()->Canvas();
+    }
+    TBitmap last;
+    last.SetSize(kW, kH);  // sized only: holds nothing yet
+    EXPECT_THROW(last.Canvas(), EOutOfResources);
+    EXPECT_THROW(grown.SetSize(kW, kH), EOutOfResources);
+    EXPECT_EQ(grown.Width(), 2);
+    held.pop_back();
+    last.Canvas()->Brush()->SetColor(clRed);
+    last.Canvas()->FillRect(Rect(0, 0, 1, 1));
+    ExpectPixel(last, 0, 0, clRed);
 }
 
 // A picture sized but not yet drawn on holds no pixels; every way in sees
