@@ -88,10 +88,11 @@ void TqxgwBasicLed::RenderLed() {
     FBitmap->Canvas()->CopyRect(supportRect, support->Canvas(), supportRect);
 
     TBitmap* light = FLight->Bitmap();
-    const int left = static_cast<int>(Trunc(static_cast<Extended>(Width() - FLight->Width()) / 2)) + FLightHorzOffset;
-    const int top = static_cast<int>(Trunc(static_cast<Extended>(Height() - FLight->Height()) / 2)) + FLightVertOffset;
-    FBitmap->Canvas()->CopyRect({left, top, left + FLight->Width(), top + FLight->Height()}, light->Canvas(),
-                                {0, 0, light->Width(), light->Height()});
+    // Centred and offset in 64 bits: sizes and offsets may lie anywhere in their range.
+    const std::int64_t left = Trunc(static_cast<Extended>(std::int64_t{Width()} - FLight->Width()) / 2) + FLightHorzOffset;
+    const std::int64_t top = Trunc(static_cast<Extended>(std::int64_t{Height()} - FLight->Height()) / 2) + FLightVertOffset;
+    FBitmap->Canvas()->CopyRect(qxBase::ToRect(left, top, left + FLight->Width(), top + FLight->Height()),
+                                light->Canvas(), {0, 0, light->Width(), light->Height()});
 }
 
 void Register() {

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -731,7 +732,8 @@ TEST_F(AGraphTest, ManySamplesPerColumnDrawWhatOneLineEachWould) {
     for (int i = 0; i < 3000; ++i) {
         // Mostly small steps, some jumps, some values beyond the scale.
         const double last = values.empty() ? 50 : values.back();
-        values.push_back(next() % 50 == 0 ? next() % 1400 / 10.0 - 20 : last + (next() % 61 - 30) / 10.0);
+        const double step = (static_cast<int>(next() % 61) - 30) / 10.0;
+        values.push_back(next() % 50 == 0 ? next() % 1400 / 10.0 - 20 : last + step);
     }
     const auto expected = [&](int First, int Last) {
         Graph->LstValues()->Clear();
@@ -744,7 +746,7 @@ TEST_F(AGraphTest, ManySamplesPerColumnDrawWhatOneLineEachWould) {
         for (int d = 0; d <= n; ++d) {
             const int x = 35 + (d < 2 ? 0 : d * 386 / n);
             const long double q = (100.0L - values[static_cast<std::size_t>(First + d)]) * 145 / 100;
-            const int y = std::clamp(4 + static_cast<int>(q), 4, 148);
+            const int y = static_cast<int>(std::clamp(4 + std::trunc(q), 4.0L, 148.0L));
             if (d == 0) canvas->MoveTo(x, y);
             canvas->LineTo(x, y);
         }
@@ -752,11 +754,14 @@ TEST_F(AGraphTest, ManySamplesPerColumnDrawWhatOneLineEachWould) {
         Graph->Paint();
         return Picture(picture, kLegend);
     };
-    EXPECT_EQ(Picture(Shown(), kLegend), expected(0, 2999));
+    // The expected picture first: it paints the graph again.
+    const std::string whole = expected(0, 2999);
+    EXPECT_EQ(Picture(Shown(), kLegend), whole);
     Graph->SetRangeUse(true);
     Graph->SetRangeStop(2500);
     Graph->SetRangeStart(1000);
-    EXPECT_EQ(Picture(Shown(), kLegend), expected(1000, 2500));
+    const std::string part = expected(1000, 2500);
+    EXPECT_EQ(Picture(Shown(), kLegend), part);
 }
 
 TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {

@@ -1,0 +1,9 @@
+object F: TForm
+  ClientWidth = 200
+  ClientHeight = 150
+  object C: TqxDGraph
+    HorzDiv = 2147483647
+    GridType = gtBoth
+    ScaleText = [stBottom, stTop]
+  end
+end
