@@ -114,7 +114,7 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
 
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
     if (Target.Clip.Empty()) return;
-    if (Pen.Width > 1 && CoversClip(Target.Clip, PathBounds(Points), Pen.Width)) {
+    if (Pen.Width > 1 && CoversClip(Target.Clip, Points, Pen.Width)) {
         FillBox(Target, Target.Clip, Pen.Ink);
     } else if (Pen.Width > 1 && Points.size() == 2) {
         PaintWideSegment(Target, Points[0], Points[1], Pen.Width, Pen.Ink);

@@ -32,7 +32,7 @@ void DrawPolygon(const Device& Target, std::span<const Point> Points, const Shap
     if (Points.size() < 2 || Target.Clip.Empty()) return;
     const Stroke* pen = Paint.Pen ? &*Paint.Pen : nullptr;
     if (pen && pen->Width > 1) {
-        if (CoversClip(Target.Clip, PathBounds(Points), pen->Width)) return FillBox(Target, Target.Clip, pen->Ink);
+        if (CoversClip(Target.Clip, Points, pen->Width)) return FillBox(Target, Target.Clip, pen->Ink);
         // The pen's pixels are cut out of the fill.
         Coverage fill(Target.Clip);
         if (Paint.Fill) InteriorSpans(Target.Clip, Points, [&](Coord y, Coord x1, Coord x2) { fill.Add(y, x1, x2); });

@@ -1,6 +1,7 @@
 #include "platform/raster/Shapes.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/raster/Lines.hpp"
 #include "platform/raster/Quadrant.hpp"
@@ -61,6 +62,15 @@ public:
         if (FSideEdge >= 2)
             TraceLine({right, LowerRow(0) - 1}, {right, UpperRow(0)}, Window, FBottomStart + FTopEdge + FPoints,
                       Runs);
+    }
+
+    // Pixels of the path at its top, bottom and sides.
+    std::array<Point, 4> Extremes() const {
+        const Coord middle = Row(0).Enter;
+        return {{{RightX(FLastX), UpperRow(FLastRow)},
+                 {RightX(FLastX), LowerRow(FLastRow)},
+                 {RightX(middle), UpperRow(0)},
+                 {LeftX(middle), UpperRow(0)}}};
     }
 
     // A disc at every pixel of the path and the bands between them.
@@ -254,8 +264,7 @@ void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Pa
     if (pen.Width > 1) {
         // The fill takes the box less the pen's pixels.
         const Box inside = Box::Normalized(rect.Left, rect.Top, right, bottom);
-        if (CoversClip(Target.Clip, {inside.Left, inside.Top, inside.Right + 1, inside.Bottom + 1}, pen.Width))
-            return FillBox(Target, Target.Clip, pen.Ink);
+        if (CoversClip(Target.Clip, corners, pen.Width)) return FillBox(Target, Target.Clip, pen.Ink);
         if (Paint.Fill)
             for (Coord y = std::max(inside.Top, Target.Clip.Top); y < std::min(inside.Bottom, Target.Clip.Bottom); ++y)
                 fill.Add(y, inside.Left, inside.Right);
@@ -281,11 +290,11 @@ void DrawRoundRect(const Device& Target, const Box& Bounds, Coord CornerW, Coord
     const Stroke* pen = Paint.Pen ? &*Paint.Pen : nullptr;
     const bool wide = pen && pen->Width > 1;
     const RoundShape shape(quarter, rect, w, Target.Clip.Inflated(wide ? WideStroke::ReachOf(pen->Width) + 1 : 0));
+    if (wide && CoversClip(Target.Clip, shape.Extremes(), pen->Width)) return FillBox(Target, Target.Clip, pen->Ink);
     Coverage fill(Target.Clip);
     if (Paint.Fill) shape.AddInterior(fill, Target.Clip);
     if (!pen) return fill.Paint(Target, *Paint.Fill);
     if (wide) {
-        if (CoversClip(Target.Clip, rect, pen->Width)) return FillBox(Target, Target.Clip, pen->Ink);
         WideStroke stroke(Target.Clip, pen->Width);
         shape.Stroke(stroke);
         return PaintShape(Target, fill, Paint.Fill, stroke.Pixels(), pen->Ink);

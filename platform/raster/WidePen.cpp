@@ -188,21 +188,16 @@ std::shared_ptr<const Disc> DiscOf(Coord Width) {
     return discs.emplace(Width, std::make_shared<const Disc>(Width)).first->second;
 }
 
-bool CoversClip(const Box& Clip, const Box& PathBounds, Coord Width) {
-    if (Clip.Empty() || PathBounds.Empty()) return false;
-    // The farthest a clip pixel can lie from a point of the path, across
-    // and down; a disc covers at least the points within (Width - 8) / 2
-    // of its centre.
-    const double across = static_cast<double>(std::max(Clip.Right - 1 - PathBounds.Left, PathBounds.Right - 1 - Clip.Left));
-    const double down = static_cast<double>(std::max(Clip.Bottom - 1 - PathBounds.Top, PathBounds.Bottom - 1 - Clip.Top));
-    return static_cast<double>(Width) >= 2 * std::hypot(across, down) + 8;
-}
-
-Box PathBounds(std::span<const Point> Points) {
-    Box box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-    for (const Point p : Points)
-        box = {std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X + 1), std::max(box.Bottom, p.Y + 1)};
-    return box;
+bool CoversClip(const Box& Clip, std::span<const Point> OnPath, Coord Width) {
+    if (Clip.Empty()) return false;
+    // A disc covers at least the points within (Width - 8) / 2 of its
+    // centre; the clip's farthest pixel from P is one of its corners.
+    const double reach = (static_cast<double>(Width) - 8) / 2;
+    return std::any_of(OnPath.begin(), OnPath.end(), [&](Point P) {
+        const double across = static_cast<double>(std::max(Clip.Right - 1 - P.X, P.X - Clip.Left));
+        const double down = static_cast<double>(std::max(Clip.Bottom - 1 - P.Y, P.Y - Clip.Top));
+        return std::hypot(across, down) <= reach;
+    });
 }
 
 void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, Rop Ink) {

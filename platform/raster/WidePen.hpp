@@ -41,12 +41,10 @@ private:
 // The disc of a width (recent ones are kept).
 std::shared_ptr<const Disc> DiscOf(Coord Width);
 
-// A pen so wide that its disc around any point of PathBounds covers the
-// whole clip paints every pixel of the clip, however much wider it is:
-// such a pen is drawn as the clip filled, in time of the clip's area.
-bool CoversClip(const Box& Clip, const Box& PathBounds, Coord Width);
-// The box of a path's points (its one-pixel outline).
-Box PathBounds(std::span<const Point> Points);
+// A pen so wide that its disc around one of the path's points OnPath
+// covers the whole clip paints every pixel of the clip, however much wider
+// it is: such a pen is drawn as the clip filled, in time of the clip's area.
+bool CoversClip(const Box& Clip, std::span<const Point> OnPath, Coord Width);
 
 // A single segment with a disc at each end (a wide pen's LineTo), painted
 // row by row: per row the union of the band's span and the discs' spans,
