@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/Classes.hpp"
@@ -247,10 +248,12 @@ public:
     void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
     void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
 
-    void TextOut(int X, int Y, const String& Text);
-    int TextWidth(const String& Text);
-    int TextHeight(const String& Text);
-    TSize TextExtent(const String& Text);
+    // Only the glyphs that can reach the clip are laid out and drawn; the
+    // pen moves to X plus the width (at most INT_MAX).
+    void TextOut(int X, int Y, std::string_view Text);
+    int TextWidth(std::string_view Text);
+    int TextHeight(std::string_view Text);
+    TSize TextExtent(std::string_view Text);
 
     // Copies Source of Canvas into Dest, nearest-pixel scaled when the sizes differ.
     void CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source);

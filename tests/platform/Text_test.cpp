@@ -172,3 +172,39 @@ TEST(TextRender, EmptyTextAndEightBitCharacters) {
     EXPECT_LT(accented.front(), plain.front());
     EXPECT_EQ(Width("Arial", "\xE9"), Width("Arial", "e"));
 }
+
+// Glyph boxes overlap in slanted and kerned pairs: where both glyphs cover
+// a pixel the cell holds the larger coverage, so that each pixel is blended
+// once; elsewhere each glyph's own coverage shows.
+TEST(TextRender, OverlappingGlyphsTakeTheLargerCoverage) {
+    const struct {
+        const char* Family;
+        Styles Style;
+        const char* Pair;
+        bool SharePixels;
+    } cases[] = {{"Arial", {Italic}, "ff", true}, {"Times New Roman", {Italic}, "fj", false}, {"Arial", {}, "AV", false}};
+    for (const auto& c : cases) {
+        const auto font = MakeFont(c.Family, -40, c.Style);
+        text::TFontSize& size = text::FontFile(text::ResolveFontFile(c.Family, c.Style)).Size(40);
+        const unsigned char first = c.Pair[0], second = c.Pair[1];
+        const text::TGlyph* glyphs[] = {&size.Glyph(first), &size.Glyph(second)};
+        const int pens[] = {0, size.Step(first, second)};
+        ASSERT_LT(pens[1] + glyphs[1]->Left, glyphs[0]->Left + glyphs[0]->Width) << c.Pair << ": no overlap";
+        const auto coverage = [&](int Index, int X, int Y) -> int {
+            const text::TGlyph& g = *glyphs[Index];
+            const int gx = X - pens[Index] - g.Left, gy = Y - (size.Ascent() - g.Top);
+            if (gx < 0 || gy < 0 || gx >= g.Width || gy >= g.Height) return 0;
+            return g.Coverage[static_cast<std::size_t>(gy * g.Width + gx)];
+        };
+        const text::TTextMask mask = text::Render(*font, c.Pair);
+        bool shared = false;
+        for (int y = 0; y < mask.Height; ++y)
+            for (int x = 0; x < mask.Width; ++x) {
+                shared |= coverage(0, x, y) != 0 && coverage(1, x, y) != 0;
+                ASSERT_EQ(mask.Coverage[static_cast<std::size_t>(y * mask.Width + x)],
+                          std::max(coverage(0, x, y), coverage(1, x, y)))
+                    << c.Pair << " at (" << x << ", " << y << ")";
+            }
+        EXPECT_EQ(shared, c.SharePixels) << c.Pair;
+    }
+}
