@@ -201,19 +201,44 @@ int TFontSize::LearnStep(unsigned char Left, unsigned char Right) {
     return FSteps[std::size_t{Left} << 8 | Right] = step;
 }
 
-// The loop kept tight: captions may be megabytes.
-std::int64_t TFontSize::Travel(std::string_view Text) {
-    if (Text.empty()) return 0;
+// One pass over the text, the loop kept tight: captions may be megabytes.
+template <bool BreakLines>
+TFontSize::TLines TFontSize::Walk(std::string_view Text) {
+    TLines lines;
     const int* steps = FSteps.data();  // learning fills it in, never moves it
     std::int64_t pen = 0;
-    auto left = static_cast<unsigned char>(Text[0]);
-    for (const char c : Text.substr(1)) {
-        const auto right = static_cast<unsigned char>(c);
-        const int step = steps[std::size_t{left} << 8 | right];
-        pen += step != UnknownStep ? step : LearnStep(left, right);
+    int left = -1;  // the line's last character so far
+    const auto endLine = [&] {
+        if (left >= 0) pen += Glyph(static_cast<unsigned char>(left)).Advance;
+        lines.Longest = std::max(lines.Longest, pen);
+        ++lines.Count;
+        pen = 0;
+        left = -1;
+    };
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto right = static_cast<unsigned char>(Text[i]);
+        // One comparison for most characters: both breaks lie below 14.
+        if (BreakLines && right <= '\r' && (right == '\r' || right == '\n')) {
+            endLine();
+            if (right == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+            continue;
+        }
+        if (left >= 0) {
+            const int step = steps[static_cast<std::size_t>(left) << 8 | right];
+            pen += step != UnknownStep ? step : LearnStep(static_cast<unsigned char>(left), right);
+        }
         left = right;
     }
-    return std::max<std::int64_t>(pen + Glyph(left).Advance, 0);
+    endLine();
+    return lines;
+}
+
+std::int64_t TFontSize::Travel(std::string_view Text) {
+    return Walk<false>(Text).Longest;
+}
+
+TFontSize::TLines TFontSize::TravelLines(std::string_view Text) {
+    return Walk<true>(Text);
 }
 
 }  // namespace text

@@ -99,6 +99,13 @@ public:
     // The pen's travel over Text: its steps and the last advance, in 64
     // bits (no text overflows them); 0 if that would move it back.
     std::int64_t Travel(std::string_view Text);
+    // The travel over the longest line of Text (CR, LF and CR LF end a
+    // line), and the number of lines.
+    struct TLines {
+        std::int64_t Longest = 0;
+        std::int64_t Count = 0;
+    };
+    TLines TravelLines(std::string_view Text);
     // Bounds over the glyphs and steps met so far, so that a text whose
     // steps were all taken can be laid out only where a window shows it:
     // the smallest left bearing of a glyph with ink (at most 0), and the
@@ -113,6 +120,8 @@ private:
     void Load(unsigned char Code);
     int Kerning(const TGlyph& Left, const TGlyph& Right);
     int LearnStep(unsigned char Left, unsigned char Right);
+    template <bool BreakLines>
+    TLines Walk(std::string_view Text);
 
     TFontFile& FFile;
     FT_Size FSize = nullptr;

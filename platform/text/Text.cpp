@@ -223,6 +223,12 @@ TSize Extent(const TFont& Font, std::string_view Text) {
     return {Saturated(run.Width()), run.Height()};
 }
 
+TSize LinesExtent(const TFont& Font, std::string_view Text) {
+    const TSizedFont font = Resolve(Font);
+    const TFontSize::TLines lines = font.Size->TravelLines(Text);
+    return {Saturated(lines.Longest), Saturated(lines.Count * font.CellHeight)};
+}
+
 TTextMask Render(const TFont& Font, std::string_view Text) {
     const TTextRun run(Font, Text);
     TTextMask mask;
