@@ -77,7 +77,7 @@ void TControl::SetParent(TWinControl* AParent) {
 TCustomForm* TControl::ParentForm() const {
     const TControl* top = this;
     while (top->FParent) top = top->FParent;
-    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(top));
+    return top->AsForm();
 }
 
 TPoint TControl::ClientOrigin() const {
@@ -100,7 +100,7 @@ bool TControl::Showing() const {
     const TControl* top = this;
     for (; top->FParent; top = top->FParent)
         if (!top->FVisible) return false;
-    const auto* form = dynamic_cast<const TCustomForm*>(top);
+    const TCustomForm* form = top->AsForm();
     return form && (top->FVisible || form->FPaintingHidden);
 }
 
@@ -330,9 +330,9 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled) const {
     };
     // Windowed children lie above graphic ones; later children above earlier.
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-        if (dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+        if ((*it)->Windowed() && hits(*it)) return *it;
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-        if (!dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+        if (!(*it)->Windowed() && hits(*it)) return *it;
     return nullptr;
 }
 
@@ -357,8 +357,7 @@ void TWinControl::KeyDown(int& Key, TShiftState Shift) {
 }
 
 bool TWinControl::CoversBounds(const TControl* Child) {
-    return Child->Visible() && (Child->ControlStyle.Contains(TControlStyleItem::csOpaque) ||
-                                dynamic_cast<const TWinControl*>(Child));
+    return Child->Visible() && (Child->ControlStyle.Contains(TControlStyleItem::csOpaque) || Child->Windowed());
 }
 
 void TWinControl::EraseBackground(TCanvas* Canvas) const {
@@ -412,11 +411,9 @@ void TWinControl::PaintLayers(const TRect& Area) {
     if (clip.IsEmpty()) return;
     PaintClipped(clip, [this] { PaintWindow(); });
     // Graphic children lie on the parent's surface, windowed ones above them.
-    const std::vector<TControl*> children = FControls;
-    for (TControl* child : children)
-        if (!dynamic_cast<TWinControl*>(child)) child->PaintArea(clip);
-    for (TControl* child : children)
-        if (dynamic_cast<TWinControl*>(child)) child->PaintArea(clip);
+    for (const bool windowed : {false, true})
+        for (std::size_t i = 0; i < FControls.size(); ++i)
+            if (FControls[i]->Windowed() == windowed) FControls[i]->PaintArea(clip);
 }
 
 void TWinControl::FontChanged() {

@@ -71,6 +71,11 @@ public:
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
     TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
 
+    // The kind of control, without a cast (painting asks it of every
+    // child): windowed, and the form it is, if it is one.
+    virtual bool Windowed() const { return false; }
+    virtual TCustomForm* AsForm() const { return nullptr; }
+
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
     // The form whose back buffer this control paints on (none while unparented).
@@ -199,6 +204,7 @@ public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
     String ClassName() const override { return "TWinControl"; }
+    bool Windowed() const override { return true; }
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int Index) const;
