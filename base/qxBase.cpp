@@ -2,6 +2,18 @@
 
 namespace qxBase {
 
+namespace {
+std::uint64_t gKeptPicturesEpoch = 0;
+}  // namespace
+
+void ForgetKeptPictures() {
+    ++gKeptPicturesEpoch;
+}
+
+std::uint64_t KeptPicturesEpoch() {
+    return gKeptPicturesEpoch;
+}
+
 bool TurnAtDesignTime(TControl& Control) {
     const TComponentState state = Control.ComponentState();
     if (!state.Contains(TComponentStateItem::csDesigning) || state.Contains(TComponentStateItem::csReading))

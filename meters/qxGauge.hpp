@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxGauge {
@@ -84,6 +85,35 @@ public:
 
 private:
     using TOffset = std::int64_t;
+    // What the picture shows.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        qxBase::TPenLook BGPen;
+        qxBase::TBrushLook BGBrush;
+        TGaugeStyle GaugeStyle = gsBar;
+        TColorStyle ColorStyle = csMultiColor;
+        TBorderStyle BorderStyle = bsNone;
+        TColor Zone1Color = clBlack;
+        TColor Zone2Color = clBlack;
+        TColor Zone3Color = clBlack;
+        bool UnusedColorFix = false;
+        TColor UnusedColor = clBlack;
+        std::uint16_t BorderSpacing = 0;
+        bool PeakMemory = false;
+        TColor PeakColor = clBlack;
+        std::uint8_t PointLength = 0;
+        int MinValue = 0;
+        int MaxValue = 0;
+        int Zone1Limit = 0;
+        int Zone2Limit = 0;
+        int Position = 0;
+        TOrientation Orientation = otHorizontal;
+        int PeakPosition = 0;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
+    void Render();
 
     void StyleChanged(TObject* Sender);
 
@@ -123,6 +153,7 @@ private:
     int FPosition = 0;
     TOrientation FOrientation = otHorizontal;
     int FPeakPosition = 0;
+    qxBase::TKeptPicture<TLook> FPicture;
 };
 
 void Register();
