@@ -86,6 +86,7 @@ void TqxBasicShape::ResizeBitmap(int AWidth, int AHeight) {
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetHeight(AHeight);
     FBitmap->SetWidth(AWidth);
+    ++FRevision;
 }
 
 TColor TqxBasicShape::BodyColor() const {
@@ -129,6 +130,7 @@ void TqxBasicShape::RenderBorder3D(TCanvas* Canvas) const {
 }
 
 void TqxBasicShape::RenderShape() {
+    ++FRevision;
     TCanvas* canvas = FBitmap->Canvas();
     RenderBody(canvas);
     if (FBorderStyle == bsRaised || FBorderStyle == bsLowered) RenderBorder3D(canvas);
