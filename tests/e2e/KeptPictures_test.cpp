@@ -1,8 +1,9 @@
 // Controls keep their picture and render it again only when what it shows
 // changes. After every change of a published property (sub-objects and
 // string lists included) and of what a control takes from outside (being
-// enabled, its size, its parent's colour, its font), the kept picture must
-// be the one a fresh rendering gives, on every demo page and docs panel.
+// enabled, its size, its parent's colour, its font, design time), the kept
+// picture must be the one a fresh rendering gives, on every demo page and
+// docs panel.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,7 @@ public:
         });
         Change("parent colour", [&] { Control->Parent()->SetColor(clYellow); });
         Change("font", [&] { Control->Font()->SetSize(Control->Font()->Size() + 2); });
+        Change("at design time", [&] { Control->SetDesigning(true); });
         return FStale;
     }
 
@@ -98,14 +100,17 @@ private:
         qxBase::ForgetKeptPictures();
         if (SamePixels(*first, *second) && !SamePixels(*second, *Repainted(FControl))) FStale.push_back(What);
     }
-    // Does Make, checks, and undoes it again by the snapshot it took.
+    // Does Make on the picture as kept, checks, and undoes it again by the
+    // snapshot it took.
     void Change(const std::string& What, const std::function<void()>& Make) {
         const TRect bounds = FControl->BoundsRect();
         const bool enabled = FControl->Enabled();
         const TColor parentColour = FControl->Parent()->Color();
         const int fontSize = FControl->Font()->Size();
+        if (FControl->Showing()) Repainted(FControl);
         Make();
         Check(FControl->Name() + " " + What);
+        FControl->SetDesigning(false);
         FControl->Font()->SetSize(fontSize);
         FControl->Parent()->SetColor(parentColour);
         FControl->SetEnabled(enabled);
@@ -122,6 +127,7 @@ private:
         if (!Property.Get || Property.Name == "Name" || Property.Name == "Visible") return;
         const TValue now = Property.Get(Object);
         for (const TValue& value : OtherValues(Property, now)) {
+            if (FControl->Showing()) Repainted(FControl);
             try {
                 Property.Set(Object, value);
             } catch (const Exception&) {
@@ -135,6 +141,7 @@ private:
         }
     }
     void ChangeList(TStringList* List, const std::string& Path) {
+        if (FControl->Showing()) Repainted(FControl);
         const String line = List->Count() > 0 ? List->Strings(List->Count() - 1) : "1";
         List->Add(line);
         Check(Path + " grown");
