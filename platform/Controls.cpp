@@ -360,6 +360,14 @@ bool TWinControl::CoversBounds(const TControl* Child) {
     return Child->Visible() && (Child->ControlStyle.Contains(TControlStyleItem::csOpaque) || Child->Windowed());
 }
 
+// Leaving a child out of the fill costs a span on each of its rows; below
+// this width filling beneath it costs less (it paints over that anyway).
+constexpr int kWorthLeavingOut = 64;
+
+bool TWinControl::LeftOut(const TControl* Child) {
+    return CoversBounds(Child) && Child->Width() >= kWorthLeavingOut;
+}
+
 void TWinControl::EraseBackground(TCanvas* Canvas) const {
     Canvas->Brush()->SetColor(Color());
     if (!FCutCovered) {
@@ -370,11 +378,11 @@ void TWinControl::EraseBackground(TCanvas* Canvas) const {
     thread_local std::vector<TRect> pieces;
     pieces.assign(1, ClientRect());
     for (const TControl* child : FControls)
-        if (CoversBounds(child)) CutHole(pieces, child->BoundsRect());
+        if (LeftOut(child)) CutHole(pieces, child->BoundsRect());
     for (const TRect& piece : pieces) Canvas->FillRect(piece);
 }
 
-// Where the children that cover their bounds lie, folded into one number
+// Where the children left out of the fill lie, folded into one number
 // (FNV-1a over their rectangles).
 std::uint64_t TWinControl::CoverLayout() const {
     std::uint64_t hash = 14695981039346656037ull;
@@ -382,7 +390,7 @@ std::uint64_t TWinControl::CoverLayout() const {
         hash = (hash ^ static_cast<std::uint32_t>(Value)) * 1099511628211ull;
     };
     for (const TControl* child : FControls) {
-        if (!CoversBounds(child)) continue;
+        if (!LeftOut(child)) continue;
         const TRect r = child->BoundsRect();
         for (const int v : {r.Left, r.Top, r.Right, r.Bottom}) mix(v);
     }

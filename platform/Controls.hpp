@@ -230,11 +230,13 @@ protected:
     // Paints the control's own background (erased with Color) and face
     // (Paint) before its children.
     virtual void PaintWindow();
-    // Fills the client with Color, except under the children that paint
-    // every pixel of their bounds anyway.
+    // Fills the client with Color, except under the wide children that
+    // paint every pixel of their bounds anyway.
     void EraseBackground(TCanvas* Canvas) const;
     // Visible, and opaque or windowed (a windowed control erases its whole client).
     static bool CoversBounds(const TControl* Child);
+    // Covers its bounds, and wide enough to be worth leaving out of the fill.
+    static bool LeftOut(const TControl* Child);
     void FontChanged() override;
     // Deletes every child control (a form does this while still a form).
     void DestroyControls();

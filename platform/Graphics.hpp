@@ -4,6 +4,7 @@
 // Pixels are stored as 0x00RRGGBB words, row by row; TColor values are
 // 0x00BBGGRR as the platform defines them, converted at the canvas.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,7 +45,12 @@ struct TRect {
 constexpr TPoint Point(int X, int Y) { return {X, Y}; }
 constexpr TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
 // The common part of two rectangles; empty rectangles come back as (0,0,0,0).
-TRect IntersectRect(const TRect& A, const TRect& B);
+// Inline: painting clips every control and piece with it.
+constexpr TRect IntersectRect(const TRect& A, const TRect& B) {
+    const TRect r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                  std::min(A.Bottom, B.Bottom)};
+    return r.IsEmpty() ? TRect{} : r;
+}
 // PtInRect of the platform: right and bottom edges excluded.
 inline bool PtInRect(const TRect& R, TPoint P) { return R.Contains(P); }
 
