@@ -110,6 +110,17 @@ void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const A
     for (Coord x = First; x < End; ++x) Row[x] = Op.Apply(SourceRow[x + shift], Row[x]);
 }
 
+// Unscaled both ways: the source rows follow the destination's one for one.
+void CopyUnscaled(const Device& Target, const Box& Visible, const Source& From, const Axis& X, const Axis& Y,
+                  BlitRop Op) {
+    const Coord shift = Y.SourceStart - Y.DestStart;
+    const Coord top = std::max(Visible.Top, -shift);
+    const Coord bottom = std::min(Visible.Bottom, From.Height - shift);
+    for (Coord y = top; y < bottom; ++y)
+        CopyRowUnscaled(Target.Row(y), From.Pixels + (y + shift) * From.Stride, X, Visible.Left, Visible.Right,
+                        From.Width, Op);
+}
+
 // An unscaled copy of whole rows into whole rows of the same width: the
 // rows lie next to each other on both sides, so one copy moves them all.
 bool CopyWholeRows(const Device& Target, const Box& Visible, const Source& From, const Axis& X, const Axis& Y) {
@@ -237,6 +248,7 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
     const SourceSnapshot source(From, Target);
     const Source& src = source.View;
     if (Op.IsCopy && CopyWholeRows(Target, visible, src, ax, ay)) return;
+    if (ax.Identity() && ay.Identity()) return CopyUnscaled(Target, visible, src, ax, ay, Op);
 
     // Scaled: a sample table per axis, in buffers kept from call to call.
     thread_local std::vector<Coord> columns, rows;
