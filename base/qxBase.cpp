@@ -2,17 +2,6 @@
 
 namespace qxBase {
 
-namespace {
-std::uint64_t gKeptPicturesEpoch = 0;
-}  // namespace
-
-void ForgetKeptPictures() {
-    ++gKeptPicturesEpoch;
-}
-
-std::uint64_t KeptPicturesEpoch() {
-    return gKeptPicturesEpoch;
-}
 
 bool TurnAtDesignTime(TControl& Control) {
     const TComponentState state = Control.ComponentState();

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxAGraph {
@@ -376,7 +375,7 @@ private:
     int FRangeStop = 100;
     TColor FMarkerColor = clRed;
     int FMaxItems = 0;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 #include "platform/Math.hpp"
 
@@ -199,7 +198,7 @@ private:
     TColor FTextColor = clBlue;
     int FTextSize = 8;
     int FMaxItems = 0;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

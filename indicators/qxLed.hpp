@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxLed {
@@ -62,7 +61,7 @@ private:
     TBorderType FBorder = btRaised;
     int FBorderMargin = 3;
     bool FLedOn = false;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

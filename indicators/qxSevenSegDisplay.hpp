@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxSevenSegDisplay {
@@ -130,7 +129,7 @@ private:
     String FValueStr = "9999";
     int FValueInt = 9999;
     std::unique_ptr<TBitmap> FBitmap;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

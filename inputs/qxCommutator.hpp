@@ -162,7 +162,7 @@ private:
     int FSwitchRow = 0;
     int FSwitchLine = 0;
     bool FTracking = false;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

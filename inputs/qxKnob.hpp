@@ -7,7 +7,6 @@
 
 #include <functional>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxKnob {
@@ -120,7 +119,7 @@ private:
     // The face (body and mark) is drawn here whole, then copied in one go;
     // it is kept while its look stays.
     TBitmap FFace;
-    qxBase::TKeptPicture<TFaceLook> FFacePicture;
+    TKeptPicture<TFaceLook> FFacePicture;
 };
 
 void Register();

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxSwitch {
@@ -104,7 +103,7 @@ private:
     int FVertMargin = 2;
     bool FSwitchOn = false;
     TSwitchOrientation FOrientation = soVertical;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -151,7 +151,7 @@ void TqxGauge::FillBand(TOffset From, TOffset To, TColor Color) {
 // Everything is drawn in the background pen's mode: in one that depends
 // on what lies beneath, each paint draws over the last and nothing is kept.
 void TqxGauge::Paint() {
-    if (qxBase::Repeatable(FBGPen->Mode())) {
+    if (Repeatable(FBGPen->Mode())) {
         FPicture.Render(Look(), [this] { Render(); });
     } else {
         FPicture.Forget();
@@ -161,7 +161,7 @@ void TqxGauge::Paint() {
 }
 
 TqxGauge::TLook TqxGauge::Look() const {
-    return {Width(),        Height(),     qxBase::TPenLook(*FBGPen), qxBase::TBrushLook(*FBGBrush),
+    return {Width(),        Height(),     TPenLook(*FBGPen), TBrushLook(*FBGBrush),
             FGaugeStyle,    FColorStyle,  FBorderStyle,   FZone1Color,  FZone2Color, FZone3Color,
             FUnusedColorFix, FUnusedColor, FBorderSpacing, FPeakMemory, FPeakColor,  FPointLength,
             FMinValue,      FMaxValue,    FZone1Limit,    FZone2Limit,  FPosition,   FOrientation,

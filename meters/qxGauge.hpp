@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxGauge {
@@ -89,8 +88,8 @@ private:
     struct TLook {
         int Width = 0;
         int Height = 0;
-        qxBase::TPenLook BGPen;
-        qxBase::TBrushLook BGBrush;
+        TPenLook BGPen;
+        TBrushLook BGBrush;
         TGaugeStyle GaugeStyle = gsBar;
         TColorStyle ColorStyle = csMultiColor;
         TBorderStyle BorderStyle = bsNone;
@@ -153,7 +152,7 @@ private:
     int FPosition = 0;
     TOrientation FOrientation = otHorizontal;
     int FPeakPosition = 0;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/qxBase.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxVumeter {
@@ -171,7 +170,7 @@ private:
     int FLeftPeakResetCount = 0;
     int FRightPeakResetCount = 0;
     std::unique_ptr<TBitmap> FBitmap;
-    qxBase::TKeptPicture<TLook> FPicture;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

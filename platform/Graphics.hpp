@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Classes.hpp"
@@ -328,3 +329,76 @@ private:
     mutable bool FStored = false;
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+// ---- kept pictures ---------------------------------------------------------------
+
+// Makes every kept picture render afresh at its next paint, so that a
+// kept picture can be compared with a fresh one.
+void ForgetKeptPictures();
+// Grows with every ForgetKeptPictures.
+std::uint64_t KeptPicturesEpoch();
+
+// A picture kept from paint to paint (a control's off-screen bitmap, or a
+// part of what it draws), and the look it shows. TLook holds everything
+// the rendering reads (== compares it): Render draws only when the look
+// differs from the kept one, so a repaint that changes nothing only copies
+// the picture. The rendering must
+// paint its picture whatever the bitmap held (rendering twice gives the
+// same as once) and have no other effect. Nothing is kept of a rendering
+// that failed.
+template <class TLook>
+class TKeptPicture {
+public:
+    template <class F>
+    void Render(const TLook& Look, F&& Draw) {
+        if (FKept && FEpoch == KeptPicturesEpoch() && FLook == Look) return;
+        FKept = false;
+        std::forward<F>(Draw)();
+        FLook = Look;
+        FEpoch = KeptPicturesEpoch();
+        FKept = true;
+    }
+    // The bitmap was replaced: its picture is gone.
+    void Forget() { FKept = false; }
+
+private:
+    TLook FLook{};
+    std::uint64_t FEpoch = 0;
+    bool FKept = false;
+};
+
+// The settings of a pen, a brush and a font, for the looks that hold one.
+struct TPenLook {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+    TPenMode Mode = TPenMode::pmCopy;
+    TPenLook() = default;
+    explicit TPenLook(const TPen& Pen)
+        : Color(Pen.Color()), Width(Pen.Width()), Style(Pen.Style()), Mode(Pen.Mode()) {}
+    bool operator==(const TPenLook&) const = default;
+};
+struct TBrushLook {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+    TBrushLook() = default;
+    explicit TBrushLook(const TBrush& Brush) : Color(Brush.Color()), Style(Brush.Style()) {}
+    bool operator==(const TBrushLook&) const = default;
+};
+struct TFontLook {
+    String Name;
+    int Height = 0;
+    TColor Color = clBlack;
+    TFontStyles Style;
+    TFontLook() = default;
+    explicit TFontLook(const TFont& Font)
+        : Name(Font.Name()), Height(Font.Height()), Color(Font.Color()), Style(Font.Style()) {}
+    bool operator==(const TFontLook&) const = default;
+};
+
+// Pen modes whose result does not depend on the pixel beneath (or that
+// leave it): drawing in them twice gives the same picture as once.
+constexpr bool Repeatable(TPenMode Mode) {
+    return Mode == TPenMode::pmCopy || Mode == TPenMode::pmNotCopy || Mode == TPenMode::pmBlack ||
+           Mode == TPenMode::pmWhite || Mode == TPenMode::pmNop;
+}

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "TestSupport.hpp"
-#include "base/qxBase.hpp"
 #include "demo/frmMain.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/ComCtrls.hpp"
@@ -97,7 +96,7 @@ private:
         if (!FControl->Showing()) return;
         const auto first = Repainted(FControl);
         const auto second = Repainted(FControl);
-        qxBase::ForgetKeptPictures();
+        ForgetKeptPictures();
         if (SamePixels(*first, *second) && !SamePixels(*second, *Repainted(FControl))) FStale.push_back(What);
     }
     // Does Make on the picture as kept, checks, and undoes it again by the
