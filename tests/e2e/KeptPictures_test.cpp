@@ -7,19 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ShownForms.hpp"
 #include "TestSupport.hpp"
-#include "demo/frmMain.hpp"
-#include "package/qxGlowpanelReg.hpp"
-#include "platform/ComCtrls.hpp"
-#include "platform/Forms.hpp"
-#include "platform/SysUtils.hpp"
-#include "platform/streaming/Reader.hpp"
 #include "platform/streaming/Registry.hpp"
 
 namespace {
@@ -156,20 +150,10 @@ bool IsLibraryControl(const TControl* Control) {
     return Control->ClassName().starts_with("Tqx");
 }
 
-void CollectControls(const TWinControl* Parent, std::vector<TControl*>& Out) {
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        TControl* child = Parent->Controls(i);
-        Out.push_back(child);
-        if (auto* win = dynamic_cast<TWinControl*>(child)) CollectControls(win, Out);
-    }
-}
-
 std::vector<std::string> StalePicturesShown(TCustomForm* Form) {
-    std::vector<TControl*> controls;
-    CollectControls(Form, controls);
     std::vector<std::string> stale;
     TStaleFinder finder;
-    for (TControl* control : controls) {
+    for (TControl* control : AllControls(Form)) {
         if (!IsLibraryControl(control) || !control->Showing()) continue;
         for (const std::string& what : finder.Find(control)) stale.push_back(what);
     }
@@ -177,31 +161,15 @@ std::vector<std::string> StalePicturesShown(TCustomForm* Form) {
 }
 
 TEST(KeptPictures, AreFreshAfterEveryChangeOnEveryDemoPage) {
-    RegisterGlowpanelClasses();
-    Application->CreateForm(fmMain);
-    fmMain->Show();
-    for (int page = 0; page < fmMain->PageControl1->PageCount(); ++page) {
-        fmMain->PageControl1->SetActivePageIndex(page);
-        fmMain->PaintInvalidated();
-        EXPECT_EQ(StalePicturesShown(fmMain), std::vector<std::string>{})
-            << fmMain->PageControl1->ActivePage()->Caption();
-    }
-    delete fmMain;
-    fmMain = nullptr;
+    ForEachDemoPage([](TCustomForm* Form, const std::string& Page) {
+        EXPECT_EQ(StalePicturesShown(Form), std::vector<std::string>{}) << Page;
+    });
 }
 
 TEST(KeptPictures, AreFreshAfterEveryChangeOnEveryDocsPanel) {
-    RegisterGlowpanelClasses();
-    streaming::TReadOptions options;
-    options.Watcher = [](const String&) -> TNotifyEvent { return [](TObject*) {}; };
-    for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/docs/panels")) {
-        if (entry.path().extension() != ".dfm") continue;
-        TForm form(nullptr);
-        form.ReadResource(ReadFileShared(entry.path().string()), entry.path().string(), options);
-        form.Show();
-        form.PaintInvalidated();
-        EXPECT_EQ(StalePicturesShown(&form), std::vector<std::string>{}) << entry.path().filename();
-    }
+    ForEachDocsPanel([](TCustomForm* Form, const std::string& Panel) {
+        EXPECT_EQ(StalePicturesShown(Form), std::vector<std::string>{}) << Panel;
+    });
 }
 
 }  // namespace
