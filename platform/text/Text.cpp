@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "platform/text/Faces.hpp"
 
@@ -131,29 +132,6 @@ private:
     std::vector<std::uint8_t> FCombined;
 };
 
-// Lays the pieces into a mask of the whole cell; as with blending, a piece
-// leaves the cells where it has no coverage alone.
-class TMaskSink final : public TInkSink {
-public:
-    explicit TMaskSink(TTextMask& Mask) : FMask(Mask) {}
-    void Ink(const TInk& Piece) override {
-        for (std::int64_t y = Piece.Area.Top; y < Piece.Area.Bottom; ++y) {
-            const std::uint8_t* coverage = Piece.Coverage + (y - Piece.Area.Top) * Piece.Stride;
-            std::uint8_t* cells = Row(y) + Piece.Area.Left;
-            for (std::int64_t x = 0; x < Piece.Area.Right - Piece.Area.Left; ++x)
-                if (coverage[x] != 0) cells[x] = coverage[x];
-        }
-    }
-    void Band(const TArea& Area) override {
-        for (std::int64_t y = Area.Top; y < Area.Bottom; ++y)
-            std::fill(Row(y) + Area.Left, Row(y) + Area.Right, std::uint8_t{255});
-    }
-
-private:
-    std::uint8_t* Row(std::int64_t Y) { return FMask.Coverage.data() + Y * FMask.Width; }
-    TTextMask& FMask;
-};
-
 int Saturated(std::int64_t Value) {
     return static_cast<int>(std::min<std::int64_t>(Value, INT_MAX));
 }
@@ -227,17 +205,6 @@ TSize LinesExtent(const TFont& Font, std::string_view Text) {
     const TSizedFont font = Resolve(Font);
     const TFontSize::TLines lines = font.Size->TravelLines(Text);
     return {Saturated(lines.Longest), Saturated(lines.Count * font.CellHeight)};
-}
-
-TTextMask Render(const TFont& Font, std::string_view Text) {
-    const TTextRun run(Font, Text);
-    TTextMask mask;
-    mask.Width = Saturated(run.Width());
-    mask.Height = run.Height();
-    mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, 0);
-    TMaskSink sink(mask);
-    run.Draw({0, 0, mask.Width, mask.Height}, sink);
-    return mask;
 }
 
 }  // namespace text

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "platform/Graphics.hpp"
 
@@ -71,20 +70,11 @@ private:
     std::int64_t FWidth;
 };
 
-// Coverage of a whole text cell, row-major.
-struct TTextMask {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Coverage;
-};
-
 // Size of the text cell: advance width (at most INT_MAX) and cell height of the font.
 TSize Extent(const TFont& Font, std::string_view Text);
 // Size of Text broken into lines at CR, LF and CR LF: the widest line's
 // width and the cell height times the number of lines (both at most INT_MAX).
 TSize LinesExtent(const TFont& Font, std::string_view Text);
-// The cell of Text drawn in Font (underline and strike-out included).
-TTextMask Render(const TFont& Font, std::string_view Text);
 // The font file a family name resolves to, for diagnostics and tests.
 String ResolveFontFile(const String& Family, TFontStyles Style);
 
