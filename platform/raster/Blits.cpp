@@ -169,8 +169,8 @@ inline __m128i Settle(__m128i Blended, __m128i Pixels, __m128i A, const InkLanes
     return _mm_or_si128(_mm_and_si128(Blended, Ink.Rgb), _mm_and_si128(_mm_andnot_si128(Ink.Rgb, Pixels), uncovered));
 }
 
-// Four pixels, or the first two, with their coverage bytes. No branch:
-// glyph edges are too irregular to predict.
+// Four pixels with their coverage bytes. No branch: glyph edges are too
+// irregular to predict.
 inline __m128i BlendFour(__m128i Pixels, std::uint32_t Alpha, const InkLanes& Ink) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = SpreadAlpha(Alpha);
@@ -179,6 +179,7 @@ inline __m128i BlendFour(__m128i Pixels, std::uint32_t Alpha, const InkLanes& In
     return Settle(_mm_packus_epi16(low, high), Pixels, a, Ink);
 }
 
+// The first two (or one) of them: half the lanes.
 inline __m128i BlendTwo(__m128i Pixels, std::uint32_t Alpha, const InkLanes& Ink) {
     const __m128i a = SpreadAlpha(Alpha);
     const __m128i low = BlendLanes(_mm_unpacklo_epi8(Pixels, _mm_setzero_si128()),
@@ -192,10 +193,14 @@ template <Coord N>
 struct Group {
     static constexpr Coord Size = N;
     static __m128i Load(const std::uint32_t* P) {
-        if constexpr (N == 4) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-        if constexpr (N == 2) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(P));
-        if constexpr (N == 1) return _mm_cvtsi32_si128(static_cast<int>(*P));
-        return _mm_setzero_si128();
+        if constexpr (N == 4)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        else if constexpr (N == 2)
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(P));
+        else if constexpr (N == 1)
+            return _mm_cvtsi32_si128(static_cast<int>(*P));
+        else
+            return _mm_setzero_si128();
     }
     static void Store(std::uint32_t* P, __m128i V) {
         if constexpr (N == 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
@@ -208,8 +213,12 @@ struct Group {
         return a;
     }
     static __m128i Blend(__m128i P, std::uint32_t A, const InkLanes& Ink) {
-        if constexpr (N == 4) return BlendFour(P, A, Ink);
-        if constexpr (N != 4) return N == 0 ? P : BlendTwo(P, A, Ink);
+        if constexpr (N == 4)
+            return BlendFour(P, A, Ink);
+        else if constexpr (N == 0)
+            return P;
+        else
+            return BlendTwo(P, A, Ink);
     }
 };
 using Four = Group<4>;
