@@ -2,6 +2,7 @@
 
 namespace qxBase {
 
+
 bool TurnAtDesignTime(TControl& Control) {
     const TComponentState state = Control.ComponentState();
     if (!state.Contains(TComponentStateItem::csDesigning) || state.Contains(TComponentStateItem::csReading))
@@ -74,6 +75,7 @@ void TqxBasicShape::ResizeBitmap(int AWidth, int AHeight) {
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetHeight(AHeight);
     FBitmap->SetWidth(AWidth);
+    ++FRevision;
 }
 
 TColor TqxBasicShape::BodyColor() const {
@@ -119,6 +121,7 @@ void TqxBasicShape::RenderBorder3D(TCanvas* Canvas) const {
 }
 
 void TqxBasicShape::RenderShape() {
+    ++FRevision;
     TCanvas* canvas = FBitmap->Canvas();
     RenderBody(canvas);
     if (FBorderStyle == bsRaised || FBorderStyle == bsLowered) RenderBorder3D(canvas);

@@ -129,8 +129,12 @@ public:
     bool Active() const { return FActive; }
     void SetActive(bool Value);
 
+    // Drawn by the shape alone; owners copy it into their pictures.
     TBitmap* Bitmap() const { return FBitmap.get(); }
     void RenderShape();
+    // Grows whenever the bitmap is drawn again or replaced, so that an owner
+    // keeping a picture made from it knows when to make it again.
+    std::uint64_t Revision() const { return FRevision; }
     // Replaces the bitmap by a new one of the given size; draws nothing.
     void ResizeBitmap(int AWidth, int AHeight);
 
@@ -159,6 +163,7 @@ private:
     TColor FShaddowColor = clGray;
     bool FActive = true;
     std::unique_ptr<TBitmap> FBitmap;
+    std::uint64_t FRevision = 0;
 };
 
 }  // namespace qxBase

@@ -1,6 +1,7 @@
 // The demo's whole form repainted on each page, against a memcpy of one
-// frame of its back buffer; and the CPU time of a headless start of the
-// demo to its first screenshot.
+// frame of its back buffer: as the loop repaints it (the kept pictures
+// copied), and with every picture rendered afresh; and the CPU time of a
+// headless start of the demo to its first screenshot.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -35,12 +36,15 @@ TfmMain* DemoForm() {
     return form;
 }
 
-std::string PageName(int Index) { return "repaint/" + DemoForm()->PageControl1->Pages(Index)->Caption(); }
+std::string PageName(int Index) { return DemoForm()->PageControl1->Pages(Index)->Caption(); }
 
-void WholeFormRepaint(benchmark::State& State, int Page) {
+// With Fresh, every kept picture renders afresh, as after a change of
+// everything the page shows.
+void WholeFormRepaint(benchmark::State& State, int Page, bool Fresh) {
     TfmMain* form = DemoForm();
     form->PageControl1->SetActivePageIndex(Page);
     for (auto _ : State) {
+        if (Fresh) ForgetKeptPictures();
         form->InvalidateArea(form->ClientRect());
         form->PaintInvalidated();
         benchmark::ClobberMemory();
@@ -96,8 +100,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const int pages = DemoForm()->PageControl1->PageCount();
-    for (int page = 0; page < pages; ++page)
-        benchmark::RegisterBenchmark(PageName(page).c_str(), WholeFormRepaint, page);
+    for (int page = 0; page < pages; ++page) {
+        benchmark::RegisterBenchmark(("repaint/" + PageName(page)).c_str(), WholeFormRepaint, page, false);
+        benchmark::RegisterBenchmark(("fresh/" + PageName(page)).c_str(), WholeFormRepaint, page, true);
+    }
     benchmark::RegisterBenchmark("memcpy of one frame", FrameMemcpy);
     benchmark::RegisterBenchmark("StartupToFirstScreenshot", StartupToFirstScreenshot)
         ->UseManualTime()
@@ -106,10 +112,11 @@ int main(int argc, char** argv) {
     TRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    std::printf("\n| page | repaint / memcpy of a frame | goal |\n|---|---:|---:|\n");
+    std::printf("\n| page | repaint / memcpy of a frame | goal | rendered afresh / memcpy |\n|---|---:|---:|---:|\n");
     for (int page = 0; page < pages; ++page) {
-        const double ratio = recorder.Ratio(PageName(page), "memcpy of one frame");
-        if (ratio > 0) std::printf("| %s | %.1f | <= 5 |\n", PageName(page).c_str() + 8, ratio);
+        const double ratio = recorder.Ratio("repaint/" + PageName(page), "memcpy of one frame");
+        const double fresh = recorder.Ratio("fresh/" + PageName(page), "memcpy of one frame");
+        if (ratio > 0) std::printf("| %s | %.1f | <= 5 | %.1f |\n", PageName(page).c_str(), ratio, fresh);
     }
     return 0;
 }

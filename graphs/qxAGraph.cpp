@@ -180,6 +180,7 @@ void TqxAGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!FBitmap) return;
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
     ResetMarker();
 }
 
@@ -680,7 +681,7 @@ void TqxAGraph::RenderGraph(bool Colour) {
 
 void TqxAGraph::Paint() {
     try {
-        RenderGraph(true);
+        FPicture.Render(Look(), [this] { RenderGraph(true); });
     } catch (...) {
     }
     try {
@@ -692,6 +693,18 @@ void TqxAGraph::Paint() {
         }
     } catch (...) {
     }
+}
+
+TqxAGraph::TLook TqxAGraph::Look() const {
+    return {Width(),         Height(),        ComponentState().Contains(TComponentStateItem::csDesigning),
+            FGridType,       FGridSubDiv,     FGridSubDivLen, FValuePosition, FBGColor,        FCTL3D,
+            FShowOver,       FBorder,         FGraphColor,    FGridStyle,     FGridColor,      FTraceColor,
+            FLeftMargin,     FRightMargin,    FTopMargin,     FBottomMargin,  FHorzMinVal,     FHorzMaxVal,
+            FHorzMinText,    FHorzMaxText,    FHorzUnit,      FHorzDiv,       FHorzDecNum,     FShowVertLimit,
+            FVertLimitColor, FVertMinLimit,   FVertMaxLimit,  FVertMinVal,    FVertMaxVal,     FVertMinText,
+            FVertMaxText,    FVertUnit,       FVertDecNum,    FVertDiv,       FScaleText,      FTraces,
+            FTextColor,      FTextSize,       FRangeUse,      FRangeMarker,   FRangeStart,     FRangeStop,
+            FMarkerColor,    FLstValues->Revision()};
 }
 
 // ---- position marker ----------------------------------------------------------------
@@ -726,6 +739,8 @@ void TqxAGraph::ClearMarker() {
 template <class F>
 bool TqxAGraph::ExportPicture(bool Colour, const char* Failure, F Export) {
     bool exported = false;
+    // The export's picture takes the kept one's place.
+    FPicture.Forget();
     try {
         RenderGraph(Colour);
         Export();

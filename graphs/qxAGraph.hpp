@@ -259,6 +259,59 @@ public:
     void Paint() override;
 
 private:
+    // What the picture in colour shows: every setting the rendering reads,
+    // and the samples by their list's revision.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        bool Designing = false;
+        TGridType GridType = gtNone;
+        TGridSubDivType GridSubDiv = sdNone;
+        std::uint16_t GridSubDivLen = 0;
+        TValuePosition ValuePosition = vpPixels;
+        TColor BGColor = clBlack;
+        bool CTL3D = false;
+        bool ShowOver = false;
+        TBorderType Border = btNone;
+        TColor GraphColor = clBlack;
+        TPenStyle GridStyle = TPenStyle::psSolid;
+        TColor GridColor = clBlack;
+        std::array<TColor, TraceCount> TraceColor{};
+        int LeftMargin = 0;
+        int RightMargin = 0;
+        int TopMargin = 0;
+        int BottomMargin = 0;
+        float HorzMinVal = 0;
+        float HorzMaxVal = 0;
+        String HorzMinText;
+        String HorzMaxText;
+        String HorzUnit;
+        int HorzDiv = 0;
+        int HorzDecNum = 0;
+        bool ShowVertLimit = false;
+        TColor VertLimitColor = clBlack;
+        float VertMinLimit = 0;
+        float VertMaxLimit = 0;
+        float VertMinVal = 0;
+        float VertMaxVal = 0;
+        String VertMinText;
+        String VertMaxText;
+        String VertUnit;
+        int VertDecNum = 0;
+        int VertDiv = 0;
+        TScaleText ScaleText;
+        TTraces Traces;
+        TColor TextColor = clBlack;
+        int TextSize = 0;
+        bool RangeUse = false;
+        bool RangeMarker = false;
+        int RangeStart = 0;
+        int RangeStop = 0;
+        TColor MarkerColor = clBlack;
+        std::uint64_t Samples = 0;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
     // Draws the whole picture into the bitmap; raises at an arithmetic
     // fault, keeping what was drawn before it.
     void RenderGraph(bool Colour);
@@ -322,6 +375,7 @@ private:
     int FRangeStop = 100;
     TColor FMarkerColor = clRed;
     int FMaxItems = 0;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

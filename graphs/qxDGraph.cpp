@@ -112,10 +112,20 @@ void TqxDGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 void TqxDGraph::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { RenderGraph(); });
+    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderGraph(); }); });
+}
+
+TqxDGraph::TLook TqxDGraph::Look() const {
+    return {Width(),      Height(),     ComponentState().Contains(TComponentStateItem::csDesigning),
+            FNumTraces,   FSpacing,     FTraceLabels, FGridType,   FValuePosition, FBGColor,
+            FCTL3D,       FBorder,      FGraphColor,  FGridColor,  FTracesColor,   FLeftMargin,
+            FRightMargin, FTopMargin,   FBottomMargin, FRightOffset, FHorzMinVal,  FHorzMaxVal,
+            FHorzUnit,    FHorzDiv,     FHorzDecNum,  FScaleText,  FTextColor,     FTextSize,
+            FLstValues->Revision()};
 }
 
 // ---- geometry ---------------------------------------------------------------------------------

@@ -118,6 +118,40 @@ private:
         std::int64_t L, T, GW, GH;
     };
     TArea Area() const;
+    // What the picture shows: every setting the rendering reads, and the
+    // samples by their list's revision.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        bool Designing = false;
+        std::uint16_t NumTraces = 0;
+        int Spacing = 0;
+        String TraceLabels;
+        TGridType GridType = gtNone;
+        TValuePosition ValuePosition = vpPixels;
+        TColor BGColor = clBlack;
+        bool CTL3D = false;
+        TBorderType Border = btNone;
+        TColor GraphColor = clBlack;
+        TColor GridColor = clBlack;
+        TColor TracesColor = clBlack;
+        int LeftMargin = 0;
+        int RightMargin = 0;
+        int TopMargin = 0;
+        int BottomMargin = 0;
+        int RightOffset = 0;
+        float HorzMinVal = 0;
+        float HorzMaxVal = 0;
+        String HorzUnit;
+        int HorzDiv = 0;
+        int HorzDecNum = 0;
+        TScaleText ScaleText;
+        TColor TextColor = clBlack;
+        int TextSize = 0;
+        std::uint64_t Samples = 0;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
     // GH / N times Count: Count bands' height, in extended precision.
     Extended Bands(const TArea& A, Extended Count) const;
     // Offset from L of division I's grid line and scale text.
@@ -166,6 +200,7 @@ private:
     TColor FTextColor = clBlue;
     int FTextSize = 8;
     int FMaxItems = 0;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -29,10 +29,15 @@ void TqxLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!FBitmap) return;
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 void TqxLed::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { RenderLed(); });
+    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderLed(); }); });
+}
+
+TqxLed::TLook TqxLed::Look() const {
+    return {Width(), Height(), FBGColor, FBorderColor, FLedOnColor, FLedOffColor, FBorder, FBorderMargin, FLedOn};
 }
 
 // Background, lamp, then the 3D border over both (pen width 1 throughout).

@@ -37,6 +37,20 @@ public:
     void Paint() override;
 
 private:
+    // What the picture shows.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        TColor BGColor = clBlack;
+        TColor BorderColor = clBlack;
+        TColor LedOnColor = clBlack;
+        TColor LedOffColor = clBlack;
+        TBorderType Border = btNone;
+        int BorderMargin = 0;
+        bool LedOn = false;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
     void RenderLed();
 
     std::unique_ptr<TBitmap> FBitmap;
@@ -47,6 +61,7 @@ private:
     TBorderType FBorder = btRaised;
     int FBorderMargin = 3;
     bool FLedOn = false;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

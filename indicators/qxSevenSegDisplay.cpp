@@ -249,19 +249,28 @@ void TqxSevenSegDisplay::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (FBitmap) {
         FBitmap = std::make_unique<TBitmap>();
         FBitmap->SetSize(Width(), Height());
+        FPicture.Forget();
     }
 }
 
 void TqxSevenSegDisplay::Paint() {
-    RenderDisplay();
+    ApplySizing();
+    FPicture.Render(Look(), [this] { RenderDisplay(); });
     Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+TqxSevenSegDisplay::TLook TqxSevenSegDisplay::Look() const {
+    return {Width(), Height(), FDigitCount, FDigitWidth, FBGColor, FBorderColor, FSegmentOnColor, FSegmentOffColor,
+            FSegmentBorderColor, FSegmentType, FDecimalPoint, FValueStr, FFillWithZero, FOverFlow};
 }
 
 void TqxSevenSegDisplay::ApplySizing() {
     if (FAutoSize) {
         FDigitCount = Quotient(Width(), FDigitWidth);
         FDigitHeight = ProportionalHeight(FDigitWidth);
-        SetHeight(FDigitHeight);
+        // A bounds call gives a new bitmap, so only a change makes one: the
+        // cells of a sized display paint every pixel of it anyway.
+        if (Height() != FDigitHeight) SetHeight(FDigitHeight);
         const int rowWidth = Product(FDigitCount, FDigitWidth);
         if (Width() != rowWidth) SetWidth(rowWidth);
     } else {
@@ -271,7 +280,6 @@ void TqxSevenSegDisplay::ApplySizing() {
 }
 
 void TqxSevenSegDisplay::RenderDisplay() {
-    ApplySizing();
     TCanvas* canvas = FBitmap->Canvas();
     if (FDigitCount == 0 || FDigitWidth == 0) {
         // No cell to draw: an empty display in the background colour.

@@ -77,6 +77,25 @@ public:
 
 private:
     using TSegmentFlags = std::uint8_t;  // bit 0 = segment a ... bit 6 = segment g
+    // What the picture shows, once sized.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        std::uint16_t DigitCount = 0;
+        std::uint16_t DigitWidth = 0;
+        TColor BGColor = clBlack;
+        TColor BorderColor = clBlack;
+        TColor SegmentOnColor = clBlack;
+        TColor SegmentOffColor = clBlack;
+        TColor SegmentBorderColor = clBlack;
+        TSegmentType SegmentType = stLine;
+        TDecimalPointType DecimalPoint = dpRight;
+        String ValueStr;
+        bool FillWithZero = false;
+        TOverFlow OverFlow = ofShowErr;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
 
     // Changes a field that the sizes follow; a size the platform refuses
     // leaves every size as it was.
@@ -114,6 +133,7 @@ private:
     String FValueStr = "9999";
     int FValueInt = 9999;
     std::unique_ptr<TBitmap> FBitmap;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

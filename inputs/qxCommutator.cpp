@@ -179,6 +179,7 @@ void TqxCommutator::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!FBitmap) return;
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 // ---- mouse --------------------------------------------------------------------------
@@ -225,22 +226,29 @@ void TqxCommutator::SelectAt(int X, int Y) {
 // ---- rendering ------------------------------------------------------------------------
 
 void TqxCommutator::Paint() {
-    RenderCommutator();
-    Canvas()->Draw(0, 0, FBitmap.get());
-}
-
-void TqxCommutator::RenderCommutator() {
     if (FAutoSize) {
         if (!ComponentState().Contains(TComponentStateItem::csReading)) SizeToCells();
     } else {
         CountCellsFromSize();
     }
+    MatchShapeBackgrounds();
+    FPicture.Render(Look(), [this] { RenderCommutator(); });
+    Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+TqxCommutator::TLook TqxCommutator::Look() const {
+    return {Width(),      Height(),      FBGColor,     FBorderStyle, FOrientation, FShowLed,
+            FBorderMargin, FRowCount,     FLineCount,   FSwitchIndex, FSwitchWidth, FSwitchHeight,
+            FSpacing,
+            {FLedOn->Revision(), FLedOff->Revision(), FSwitchOn->Revision(), FSwitchOff->Revision()}};
+}
+
+void TqxCommutator::RenderCommutator() {
     TCanvas* canvas = FBitmap->Canvas();
     canvas->Pen()->SetWidth(1);
     canvas->Brush()->SetColor(FBGColor);
     canvas->Pen()->SetColor(FBGColor);
     canvas->Rectangle(0, 0, Width(), Height());
-    MatchShapeBackgrounds();
     if (FBorderStyle != qxBase::bsNone) DrawFrame(canvas);
     DrawCells(canvas);
 }
@@ -252,13 +260,12 @@ void TqxCommutator::SizeToCells() {
     std::int64_t across = lines * FSwitchHeight + 2 * std::int64_t{FBorderMargin} + (lines - 1) * FSpacing;
     if (across % 2 != 0) ++across;
     const std::int64_t along = rows * FSwitchWidth + 2 * std::int64_t{FBorderMargin} + (rows - 1) * FSpacing;
-    if (FOrientation == voHorizontal) {
-        SetHeight(ToInt(across));
-        SetWidth(ToInt(along));
-    } else {
-        SetHeight(ToInt(along));
-        SetWidth(ToInt(across));
-    }
+    // A bounds call gives a new bitmap, so only a change makes one: the
+    // background covers every pixel of it anyway.
+    const int height = ToInt(FOrientation == voHorizontal ? across : along);
+    const int width = ToInt(FOrientation == voHorizontal ? along : across);
+    if (Height() != height) SetHeight(height);
+    if (Width() != width) SetWidth(width);
 }
 
 // Horizontally the line count adds SwitchHeight, not Spacing, to the height.

@@ -5,6 +5,7 @@
 // OnChange. Four basic shapes give the look of an on cell, an off cell and
 // the LED in the middle of each.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -113,6 +114,25 @@ private:
     void SplitIndex();
     void SelectAt(int X, int Y);
 
+    // What the picture shows, once sized, down to the shapes' pictures.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        TColor BGColor = clBlack;
+        qxBase::TqxBorderStyle BorderStyle = qxBase::bsNone;
+        TOrientation Orientation = voHorizontal;
+        bool ShowLed = false;
+        int BorderMargin = 0;
+        int RowCount = 0;
+        int LineCount = 0;
+        int SwitchIndex = 0;
+        int SwitchWidth = 0;
+        int SwitchHeight = 0;
+        int Spacing = 0;
+        std::array<std::uint64_t, 4> Shapes{};
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
     void RenderCommutator();
     void SizeToCells();
     void CountCellsFromSize();
@@ -142,6 +162,7 @@ private:
     int FSwitchRow = 0;
     int FSwitchLine = 0;
     bool FTracking = false;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -102,7 +102,8 @@ void TqxKnob::TurnTo(int X, int Y) {
 
 // Rendered whole into a bitmap, then copied in one go, so the knob is never
 // seen half drawn. The body, the costly part, changes far less often than
-// the mark: it is kept and drawn again only when its look changes.
+// the mark: it is kept and drawn again only when its look changes; the
+// face is kept while neither changes.
 void TqxKnob::Paint() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) {
         if (Width() > Height())
@@ -120,9 +121,13 @@ void TqxKnob::Paint() {
         FBodyLook = look;
     }
     if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
-    TCanvas* canvas = FFace.Canvas();
-    canvas->Draw(0, 0, &FBody);
-    if (FPosition >= 0) DrawMark(canvas);
+    const TFaceLook face{look,       Enabled(),   FPosition,  FMin,           FMax,
+                         FMarkStyle, FTickLength, FTickWidth, FTickActiveColor, FTickInactiveColor};
+    FFacePicture.Render(face, [this] {
+        TCanvas* canvas = FFace.Canvas();
+        canvas->Draw(0, 0, &FBody);
+        if (FPosition >= 0) DrawMark(canvas);
+    });
     Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
     Canvas()->Draw(0, 0, &FFace);
 }

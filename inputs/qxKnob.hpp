@@ -81,6 +81,20 @@ private:
         bool Shadow = false;
         bool operator==(const TBodyLook&) const = default;
     };
+    // What the face shows: the body and the mark.
+    struct TFaceLook {
+        TBodyLook Body;
+        bool Enabled = false;
+        int Position = 0;
+        int Min = 0;
+        int Max = 0;
+        TMarkStyle MarkStyle = msCircle;
+        int TickLength = 0;
+        int TickWidth = 0;
+        TColor TickActiveColor = clBlack;
+        TColor TickInactiveColor = clBlack;
+        bool operator==(const TFaceLook&) const = default;
+    };
     void TurnTo(int X, int Y);
     void DrawBody(TCanvas* Canvas, const TBodyLook& Look) const;
     void DrawMark(TCanvas* Canvas) const;
@@ -102,8 +116,10 @@ private:
     // The body over the face colour, as last drawn, and for which look.
     TBitmap FBody;
     TBodyLook FBodyLook;
-    // The face (body and mark) is drawn here whole, then copied in one go.
+    // The face (body and mark) is drawn here whole, then copied in one go;
+    // it is kept while its look stays.
     TBitmap FFace;
+    TKeptPicture<TFaceLook> FFacePicture;
 };
 
 void Register();

@@ -91,11 +91,31 @@ void TqxSlider::PaintArea(const TRect& Area) {
     TCustomControl::PaintArea(VisibleRect());
 }
 
-// The background erase takes the old thumb and focus mark with it.
+// The background erase takes the old thumb and focus mark with it. What
+// the erase, the track and the thumb paint is kept, in two pictures: the
+// one without the thumb shows while the sprite saves what lies beneath it.
+// (Covering children paint over what the erase would leave out.)
 void TqxSlider::PaintWindow() {
     FThumbRect = {-1, 0, 0, 0};
     FFocusMarkShown = false;
-    TCustomControl::PaintWindow();
+    if (HasState(*this, TComponentStateItem::csLoading)) return TCustomControl::PaintWindow();
+    const TPlainLook plain{Width(), Height(), Color(), FTrackWidth, FTrackExtremityOffset};
+    FPlainPicture.Render(plain, [this] {
+        FPlain.SetSize(Width(), Height());
+        FPlain.Canvas()->Brush()->SetColor(Color());
+        FPlain.Canvas()->FillRect(ClientRect());
+        DrawTrack(FPlain.Canvas());
+    });
+    TCanvas* canvas = Canvas();
+    canvas->Draw(0, 0, &FPlain);
+    FThumbRect = ThumbRectAt();
+    SaveBackground(canvas);
+    FWithThumbPicture.Render({plain, FThumbRect, FThumbHeight, FThumbCenterLine, FThumbCenterLineColor}, [this] {
+        FWithThumb.Assign(&FPlain);
+        DrawThumbFace(FWithThumb.Canvas());
+    });
+    canvas->CopyRect(FSavedRect, FWithThumb.Canvas(), FSavedRect);
+    ShowFocusMark();
 }
 
 void TqxSlider::Paint() {

@@ -68,6 +68,24 @@ protected:
     void PaintWindow() override;
 
 private:
+    // What a repaint shows: the erased control with its track, and that
+    // with the thumb over it.
+    struct TPlainLook {
+        int Width = 0;
+        int Height = 0;
+        TColor Color = clBlack;
+        int TrackWidth = 0;
+        int TrackExtremityOffset = 0;
+        bool operator==(const TPlainLook&) const = default;
+    };
+    struct TThumbLook {
+        TPlainLook Plain;
+        TRect Thumb;
+        int ThumbHeight = 0;
+        bool ThumbCenterLine = false;
+        TColor ThumbCenterLineColor = clBlack;
+        bool operator==(const TThumbLook&) const = default;
+    };
     // Paints at once, then asks for a complete repaint.
     void Redraw();
     void DrawTrack(TCanvas* Canvas) const;
@@ -99,6 +117,10 @@ private:
     int FThumbHeight = 32;
     bool FThumbCenterLine = true;
     TColor FThumbCenterLineColor = clRed;
+    TBitmap FPlain;
+    TKeptPicture<TPlainLook> FPlainPicture;
+    TBitmap FWithThumb;
+    TKeptPicture<TThumbLook> FWithThumbPicture;
 };
 
 void Register();

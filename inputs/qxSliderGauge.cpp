@@ -119,6 +119,7 @@ void TqxSliderGauge::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 // ---- geometry ------------------------------------------------------------------------
@@ -154,6 +155,19 @@ int TqxSliderGauge::ButtonCentre() const {
 // ---- rendering ------------------------------------------------------------------------
 
 void TqxSliderGauge::Paint() {
+    FPicture.Render(Look(), [this] { Render(); });
+    Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+TqxSliderGauge::TLook TqxSliderGauge::Look() const {
+    return {Width(),          Height(),           Enabled(),     FBGColor,          FBorderColor,
+            FActiveColor,     FActiveZone3D,      FActiveZoneStart, FActiveZoneStartValue, FInactiveColor,
+            FDisabledColor,   FBorder3DStyle,     FOrientation,  FBorderMargin,     FButton3DStyle,
+            FButtonLength,    FButtonBorderOffset, FButtonColor, FButtonBorderColor, FButtonNotch,
+            FButtonNotchColor, FButtonNotchWidth, FMinValue,     FMaxValue,         FPosition};
+}
+
+void TqxSliderGauge::Render() {
     TCanvas* canvas = FBitmap->Canvas();
     canvas->Pen()->SetWidth(1);
     canvas->Pen()->SetStyle(TPenStyle::psSolid);
@@ -163,7 +177,6 @@ void TqxSliderGauge::Paint() {
     DrawActiveZone(canvas);
     DrawEdge(canvas, Rect(0, 0, Width(), Height()), FBorder3DStyle, Width() - 1);
     DrawButton(canvas);
-    Canvas()->Draw(0, 0, FBitmap.get());
 }
 
 void TqxSliderGauge::DrawBackground(TCanvas* Canvas) {

@@ -90,6 +90,37 @@ public:
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
 private:
+    // What the picture shows.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        bool Enabled = false;
+        TColor BGColor = clBlack;
+        TColor BorderColor = clBlack;
+        TColor ActiveColor = clBlack;
+        bool ActiveZone3D = false;
+        TActiveZoneStart ActiveZoneStart = asMinValue;
+        int ActiveZoneStartValue = 0;
+        TColor InactiveColor = clBlack;
+        TColor DisabledColor = clBlack;
+        TBorder3DStyle Border3DStyle = bsNone;
+        TOrientation Orientation = voHorizontal;
+        int BorderMargin = 0;
+        TBorder3DStyle Button3DStyle = bsNone;
+        int ButtonLength = 0;
+        int ButtonBorderOffset = 0;
+        TColor ButtonColor = clBlack;
+        TColor ButtonBorderColor = clBlack;
+        bool ButtonNotch = false;
+        TColor ButtonNotchColor = clBlack;
+        int ButtonNotchWidth = 0;
+        int MinValue = 0;
+        int MaxValue = 0;
+        int Position = 0;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
+    void Render();
     void RangeChanged();
     bool Horizontal() const { return FOrientation == voHorizontal; }
     // Whole percent of the range at Value, 1 at MinValue or on a fault.
@@ -130,6 +161,7 @@ private:
     int FMinValue = 0;
     int FMaxValue = 100;
     int FPosition = 30;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -66,6 +66,7 @@ void TqxSwitch::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!FBitmap) return;
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 void TqxSwitch::MouseDown(TMouseButton, TShiftState, int, int) {
@@ -100,7 +101,13 @@ TRect TqxSwitch::KnobRect() const {
 }
 
 void TqxSwitch::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { RenderSwitch(); });
+    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderSwitch(); }); });
+}
+
+TqxSwitch::TLook TqxSwitch::Look() const {
+    return {Width(), Height(), Enabled(), FSwitchStyle, FBGColor, FBorderColor, FButtonBorderColor,
+            FDisabledColor, FLitOnColor, FLitOffColor, FBorder, FButtonBorder, FHorzMargin, FVertMargin,
+            FSwitchOn, FOrientation};
 }
 
 void TqxSwitch::RenderSwitch() {

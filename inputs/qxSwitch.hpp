@@ -65,6 +65,27 @@ public:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
+    // What the picture shows.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        bool Enabled = false;
+        TSwitchStyle SwitchStyle = ssSlideButton;
+        TColor BGColor = clBlack;
+        TColor BorderColor = clBlack;
+        TColor ButtonBorderColor = clBlack;
+        TColor DisabledColor = clBlack;
+        TColor LitOnColor = clBlack;
+        TColor LitOffColor = clBlack;
+        TBorderType Border = btNone;
+        TBorderType ButtonBorder = btNone;
+        int HorzMargin = 0;
+        int VertMargin = 0;
+        bool SwitchOn = false;
+        TSwitchOrientation Orientation = soVertical;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
     void RenderSwitch();
     void DrawKnob(TCanvas* Canvas, const TRect& Knob);
 
@@ -82,6 +103,7 @@ private:
     int FVertMargin = 2;
     bool FSwitchOn = false;
     TSwitchOrientation FOrientation = soVertical;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

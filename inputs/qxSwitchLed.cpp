@@ -101,6 +101,7 @@ void TqxSwitchLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!FBitmap) return;
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 void TqxSwitchLed::MouseDown(TMouseButton, TShiftState, int, int) {
@@ -143,7 +144,17 @@ TPoint TqxSwitchLed::CaptionOrigin() {
 // ---- rendering ----------------------------------------------------------------------
 
 void TqxSwitchLed::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { RenderSwitch(); });
+    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderSwitch(); }); });
+}
+
+TqxSwitchLed::TLook TqxSwitchLed::Look() const {
+    return {Width(),          Height(),          Enabled(),         FCaptionOn,           FCaption,
+            FUseCaptionOn,    FShowLed,          FLedPosition,      FLedHorzOffset,       FLedVertOffset,
+            FLedHeight,       FLedWidth,         FLedOnColor,       FLedOffColor,         FLedDisabledColor,
+            FShowText,        FTextFontName,     FTextFontOnColor,  FTextFontOffColor,    FTextFontDisabledColor,
+            FTextFontSize,    FTextHorzOffset,   FTextVertOffset,   FBGColor,             FBorderColor,
+            FButtonBorderColor, FSwitchOnColor,  FSwitchOffColor,   FSwitchDisabledColor, FBorder,
+            FButtonBorder,    FHorzMargin,       FVertMargin,       FSwitchOn,            FSwitchOn3D};
 }
 
 void TqxSwitchLed::RenderSwitch() {

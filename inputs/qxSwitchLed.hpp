@@ -113,6 +113,46 @@ public:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
+    // What the picture shows.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        bool Enabled = false;
+        String CaptionOn;
+        String Caption;
+        bool UseCaptionOn = false;
+        bool ShowLed = false;
+        TLedPosition LedPosition = lpTopRight;
+        int LedHorzOffset = 0;
+        int LedVertOffset = 0;
+        int LedHeight = 0;
+        int LedWidth = 0;
+        TColor LedOnColor = clBlack;
+        TColor LedOffColor = clBlack;
+        TColor LedDisabledColor = clBlack;
+        bool ShowText = false;
+        String TextFontName;
+        TColor TextFontOnColor = clBlack;
+        TColor TextFontOffColor = clBlack;
+        TColor TextFontDisabledColor = clBlack;
+        int TextFontSize = 0;
+        int TextHorzOffset = 0;
+        int TextVertOffset = 0;
+        TColor BGColor = clBlack;
+        TColor BorderColor = clBlack;
+        TColor ButtonBorderColor = clBlack;
+        TColor SwitchOnColor = clBlack;
+        TColor SwitchOffColor = clBlack;
+        TColor SwitchDisabledColor = clBlack;
+        TBorderType Border = btNone;
+        TBorderType ButtonBorder = btNone;
+        int HorzMargin = 0;
+        int VertMargin = 0;
+        bool SwitchOn = false;
+        bool SwitchOn3D = false;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
     void UpdateGroup();
     // 1 while off, 0 while on: how far the face sits up and left.
     int Lift() const { return FSwitchOn ? 0 : 1; }
@@ -157,6 +197,7 @@ private:
     bool FSwitchOn3D = false;
     bool FAllowAllUp = true;
     int FGroupIndex = 0;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -110,6 +110,7 @@ void TqxGauge::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     FBitmap = std::make_unique<TBitmap>();
     FBitmap->SetSize(Width(), Height());
+    FPicture.Forget();
 }
 
 // ---- rendering ------------------------------------------------------------------------
@@ -147,12 +148,33 @@ void TqxGauge::FillBand(TOffset From, TOffset To, TColor Color) {
         canvas->Rectangle(ToInt(bs), ToInt(h - From), ToInt(w - bs), ToInt(h - To));
 }
 
+// Everything is drawn in the background pen's mode: in one that depends
+// on what lies beneath, each paint draws over the last and nothing is kept.
 void TqxGauge::Paint() {
+    if (Repeatable(FBGPen->Mode())) {
+        FPicture.Render(Look(), [this] { Render(); });
+    } else {
+        FPicture.Forget();
+        Render();
+    }
+    Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+TqxGauge::TLook TqxGauge::Look() const {
+    return {Width(),        Height(),     TPenLook(*FBGPen), TBrushLook(*FBGBrush),
+            FGaugeStyle,    FColorStyle,  FBorderStyle,   FZone1Color,  FZone2Color, FZone3Color,
+            FUnusedColorFix, FUnusedColor, FBorderSpacing, FPeakMemory, FPeakColor,  FPointLength,
+            FMinValue,      FMaxValue,    FZone1Limit,    FZone2Limit,  FPosition,   FOrientation,
+            FPeakPosition};
+}
+
+// A computation that fails drops the rest of its step: the same steps fail
+// for the same look.
+void TqxGauge::Render() {
     DrawBackground();
     Guarded([this] { DrawEmptyTrack(); });
     Guarded([this] { DrawValue(); });
     Guarded([this] { DrawPeakLine(); });
-    Canvas()->Draw(0, 0, FBitmap.get());
 }
 
 void TqxGauge::DrawBackground() {

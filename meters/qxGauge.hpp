@@ -84,6 +84,35 @@ public:
 
 private:
     using TOffset = std::int64_t;
+    // What the picture shows.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        TPenLook BGPen;
+        TBrushLook BGBrush;
+        TGaugeStyle GaugeStyle = gsBar;
+        TColorStyle ColorStyle = csMultiColor;
+        TBorderStyle BorderStyle = bsNone;
+        TColor Zone1Color = clBlack;
+        TColor Zone2Color = clBlack;
+        TColor Zone3Color = clBlack;
+        bool UnusedColorFix = false;
+        TColor UnusedColor = clBlack;
+        std::uint16_t BorderSpacing = 0;
+        bool PeakMemory = false;
+        TColor PeakColor = clBlack;
+        std::uint8_t PointLength = 0;
+        int MinValue = 0;
+        int MaxValue = 0;
+        int Zone1Limit = 0;
+        int Zone2Limit = 0;
+        int Position = 0;
+        TOrientation Orientation = otHorizontal;
+        int PeakPosition = 0;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
+    void Render();
 
     void StyleChanged(TObject* Sender);
 
@@ -123,6 +152,7 @@ private:
     int FPosition = 0;
     TOrientation FOrientation = otHorizontal;
     int FPeakPosition = 0;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -133,13 +133,21 @@ void TqxVuMeter::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FBitmap) {
         FBitmap = std::make_unique<TBitmap>();
         FBitmap->SetSize(Width(), Height());
+        FPicture.Forget();
     }
 }
 
 void TqxVuMeter::Paint() {
     ApplyAutoSize();
-    RenderMeter();
+    FPicture.Render(Look(), [this] { RenderMeter(); });
     Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+TqxVuMeter::TLook TqxVuMeter::Look() const {
+    return {Width(),          Height(),      Enabled(),     FMeterType,       FOrientation, FShaddowType,
+            FGraphType,       FLeftValue,    FRightValue,   FLeftPeak,        FRightPeak,   FLedDisabledColor,
+            FBackGroundColor, FShaddowColor, FLevel1Color,  FLevel2Color,     FLevel3Color, FLevel1Limit,
+            FLevel2Limit,     FBorderMargin, FCenterMargin, FExtremityMargin, FLedLength,   FLedSpacing};
 }
 
 void TqxVuMeter::ApplyAutoSize() {
@@ -147,13 +155,12 @@ void TqxVuMeter::ApplyAutoSize() {
     Coord thickness = 2 * Coord{FBorderMargin} + 2 * Coord{FLedWidth} + FCenterMargin;
     if (thickness % 2 != 0) ++thickness;
     const Coord length = Coord{FNumLeds} * FLedLength + 2 * Coord{FExtremityMargin} + Coord{FNumLeds - 1} * FLedSpacing;
-    if (FOrientation == voVertical) {
-        SetHeight(ToInt(length));
-        SetWidth(ToInt(thickness));
-    } else {
-        SetHeight(ToInt(thickness));
-        SetWidth(ToInt(length));
-    }
+    // A bounds call gives a new bitmap, so only a change makes one: the
+    // meter paints every pixel of it anyway.
+    const int height = ToInt(FOrientation == voVertical ? length : thickness);
+    const int width = ToInt(FOrientation == voVertical ? thickness : length);
+    if (Height() != height) SetHeight(height);
+    if (Width() != width) SetWidth(width);
 }
 
 TqxVuMeter::TLayout TqxVuMeter::Layout() const {

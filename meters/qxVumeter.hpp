@@ -100,6 +100,35 @@ private:
         TIndex Peak;
     };
     struct TLayout;
+    // What the picture shows, once sized.
+    struct TLook {
+        int Width = 0;
+        int Height = 0;
+        bool Enabled = false;
+        TVuMeterType MeterType = vtStereo;
+        TOrientation Orientation = voVertical;
+        TShaddowType ShaddowType = stFixed;
+        TGraphType GraphType = gtBar;
+        int LeftValue = 0;
+        int RightValue = 0;
+        int LeftPeak = 0;
+        int RightPeak = 0;
+        TColor LedDisabledColor = clBlack;
+        TColor BackGroundColor = clBlack;
+        TColor ShaddowColor = clBlack;
+        TColor Level1Color = clBlack;
+        TColor Level2Color = clBlack;
+        TColor Level3Color = clBlack;
+        int Level1Limit = 0;
+        int Level2Limit = 0;
+        int BorderMargin = 0;
+        int CenterMargin = 0;
+        int ExtremityMargin = 0;
+        int LedLength = 0;
+        int LedSpacing = 0;
+        bool operator==(const TLook&) const = default;
+    };
+    TLook Look() const;
 
     void SetChannelValue(int& Field, int& Peak, int Value);
 
@@ -141,6 +170,7 @@ private:
     int FLeftPeakResetCount = 0;
     int FRightPeakResetCount = 0;
     std::unique_ptr<TBitmap> FBitmap;
+    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

@@ -103,10 +103,3 @@ std::uint32_t ColorToPixel(TColor Color) {
 TColor PixelToColor(std::uint32_t Pixel) {
     return FromRrggbb(Pixel & 0xFFFFFFu);
 }
-
-TRect IntersectRect(const TRect& A, const TRect& B) {
-    TRect r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-            std::min(A.Bottom, B.Bottom)};
-    if (r.IsEmpty()) return {};
-    return r;
-}

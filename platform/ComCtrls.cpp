@@ -275,14 +275,40 @@ void TPageControl::PaintTab(TCanvas* Canvas, int Index) {
     if (active && Focused()) look::FocusMark(Canvas, {x - 3, y - 1, x + text.cx + 3, y + text.cy + 1});
 }
 
-void TPageControl::Paint() {
-    TCanvas* canvas = Canvas();
-    canvas->Font()->Assign(Font());
-    look::RaisedEdge(canvas, {0, kBodyTop, Width(), Height()});
+void TPageControl::PaintFrameAndTabs(TCanvas* Canvas) {
+    Canvas->Font()->Assign(Font());
+    look::RaisedEdge(Canvas, {0, kBodyTop, Width(), Height()});
     const int active = ActivePageIndex();
     for (int i = 0; i < PageCount(); ++i)
-        if (i != active) PaintTab(canvas, i);
-    if (active >= 0) PaintTab(canvas, active);
+        if (i != active) PaintTab(Canvas, i);
+    if (active >= 0) PaintTab(Canvas, active);
+}
+
+void TPageControl::Paint() {
+    PaintFrameAndTabs(Canvas());
+}
+
+// The rows above the page area (down to the frame's top edge, which the
+// active tab covers) show only the erase, the frame and the tabs: their
+// picture is kept and drawn over the frame.
+void TPageControl::PaintWindow() {
+    TCanvas* canvas = Canvas();
+    EraseBackground(canvas);
+    look::RaisedEdge(canvas, {0, kBodyTop, Width(), Height()});
+    FTabsPicture.Render(TabsLook(), [this] {
+        FTabs.SetSize(Width(), std::min(Height(), kBodyTop + 2));
+        TCanvas* tabs = FTabs.Canvas();
+        tabs->Brush()->SetColor(Color());
+        tabs->FillRect({0, 0, FTabs.Width(), FTabs.Height()});
+        PaintFrameAndTabs(tabs);
+    });
+    canvas->Draw(0, 0, &FTabs);
+}
+
+TPageControl::TTabsLook TPageControl::TabsLook() const {
+    TTabsLook look{Width(), Height(), Color(), TFontLook(*Font()), Enabled(), Focused(), ActivePageIndex(), {}};
+    for (const TTabSheet* page : FPages) look.Captions.push_back(page->Caption());
+    return look;
 }
 
 // ---- TTrackBar ------------------------------------------------------------------------------------

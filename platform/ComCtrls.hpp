@@ -82,9 +82,27 @@ private:
     void SelectByUser(TTabSheet* Page);
     TTabSheet* FindPage(const String& Name) const;
     void PaintTab(TCanvas* Canvas, int Index);
+    void PaintFrameAndTabs(TCanvas* Canvas);
+    // A repaint erases, then draws the frame and the tabs; what the row of
+    // tabs shows then is kept.
+    void PaintWindow() override;
+    struct TTabsLook {
+        int Width = 0;
+        int Height = 0;
+        TColor Color = clBlack;
+        TFontLook Font;
+        bool Enabled = false;
+        bool Focused = false;
+        int Active = -1;
+        std::vector<String> Captions;
+        bool operator==(const TTabsLook&) const = default;
+    };
+    TTabsLook TabsLook() const;
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     String FPendingActivePage;
+    TBitmap FTabs;
+    TKeptPicture<TTabsLook> FTabsPicture;
     friend class TTabSheet;
 };
 

@@ -79,7 +79,7 @@ void TControl::SetParent(TWinControl* AParent) {
 TCustomForm* TControl::ParentForm() const {
     const TControl* top = this;
     while (top->FParent) top = top->FParent;
-    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(top));
+    return top->AsForm();
 }
 
 TPoint TControl::ClientOrigin() const {
@@ -102,7 +102,7 @@ bool TControl::Showing() const {
     const TControl* top = this;
     for (; top->FParent; top = top->FParent)
         if (!top->FVisible) return false;
-    const auto* form = dynamic_cast<const TCustomForm*>(top);
+    const TCustomForm* form = top->AsForm();
     return form && (top->FVisible || form->FPaintingHidden);
 }
 
@@ -332,9 +332,9 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled) const {
     };
     // Windowed children lie above graphic ones; later children above earlier.
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-        if (dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+        if ((*it)->Windowed() && hits(*it)) return *it;
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-        if (!dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+        if (!(*it)->Windowed() && hits(*it)) return *it;
     return nullptr;
 }
 
@@ -359,8 +359,15 @@ void TWinControl::KeyDown(int& Key, TShiftState Shift) {
 }
 
 bool TWinControl::CoversBounds(const TControl* Child) {
-    return Child->Visible() && (Child->ControlStyle.Contains(TControlStyleItem::csOpaque) ||
-                                dynamic_cast<const TWinControl*>(Child));
+    return Child->Visible() && (Child->ControlStyle.Contains(TControlStyleItem::csOpaque) || Child->Windowed());
+}
+
+// Leaving a child out of the fill costs a span on each of its rows; below
+// this width filling beneath it costs less (it paints over that anyway).
+constexpr int kWorthLeavingOut = 64;
+
+bool TWinControl::LeftOut(const TControl* Child) {
+    return CoversBounds(Child) && Child->Width() >= kWorthLeavingOut;
 }
 
 void TWinControl::EraseBackground(TCanvas* Canvas) const {
@@ -373,11 +380,11 @@ void TWinControl::EraseBackground(TCanvas* Canvas) const {
     thread_local std::vector<TRect> pieces;
     pieces.assign(1, ClientRect());
     for (const TControl* child : FControls)
-        if (CoversBounds(child)) CutHole(pieces, child->BoundsRect());
+        if (LeftOut(child)) CutHole(pieces, child->BoundsRect());
     for (const TRect& piece : pieces) Canvas->FillRect(piece);
 }
 
-// Where the children that cover their bounds lie, folded into one number
+// Where the children left out of the fill lie, folded into one number
 // (FNV-1a over their rectangles).
 std::uint64_t TWinControl::CoverLayout() const {
     std::uint64_t hash = 14695981039346656037ull;
@@ -385,7 +392,7 @@ std::uint64_t TWinControl::CoverLayout() const {
         hash = (hash ^ static_cast<std::uint32_t>(Value)) * 1099511628211ull;
     };
     for (const TControl* child : FControls) {
-        if (!CoversBounds(child)) continue;
+        if (!LeftOut(child)) continue;
         const TRect r = child->BoundsRect();
         for (const int v : {r.Left, r.Top, r.Right, r.Bottom}) mix(v);
     }
@@ -414,11 +421,9 @@ void TWinControl::PaintLayers(const TRect& Area) {
     if (clip.IsEmpty()) return;
     PaintClipped(clip, [this] { PaintWindow(); });
     // Graphic children lie on the parent's surface, windowed ones above them.
-    const std::vector<TControl*> children = FControls;
-    for (TControl* child : children)
-        if (!dynamic_cast<TWinControl*>(child)) child->PaintArea(clip);
-    for (TControl* child : children)
-        if (dynamic_cast<TWinControl*>(child)) child->PaintArea(clip);
+    for (const bool windowed : {false, true})
+        for (std::size_t i = 0; i < FControls.size(); ++i)
+            if (FControls[i]->Windowed() == windowed) FControls[i]->PaintArea(clip);
 }
 
 void TWinControl::FontChanged() {

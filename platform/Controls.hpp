@@ -71,6 +71,11 @@ public:
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
 
+    // The kind of control, without a cast (painting asks it of every
+    // child): windowed, and the form it is, if it is one.
+    virtual bool Windowed() const { return false; }
+    virtual TCustomForm* AsForm() const { return nullptr; }
+
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
     // The form whose back buffer this control paints on (none while unparented).
@@ -199,6 +204,7 @@ public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
     String ClassName() const override { return "TWinControl"; }
+    bool Windowed() const override { return true; }
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int Index) const;
@@ -224,11 +230,13 @@ protected:
     // Paints the control's own background (erased with Color) and face
     // (Paint) before its children.
     virtual void PaintWindow();
-    // Fills the client with Color, except under the children that paint
-    // every pixel of their bounds anyway.
+    // Fills the client with Color, except under the wide children that
+    // paint every pixel of their bounds anyway.
     void EraseBackground(TCanvas* Canvas) const;
     // Visible, and opaque or windowed (a windowed control erases its whole client).
     static bool CoversBounds(const TControl* Child);
+    // Covers its bounds, and wide enough to be worth leaving out of the fill.
+    static bool LeftOut(const TControl* Child);
     void FontChanged() override;
     // Deletes every child control (a form does this while still a form).
     void DestroyControls();

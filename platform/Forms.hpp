@@ -60,6 +60,7 @@ public:
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
     String ClassName() const override { return "TCustomForm"; }
+    TCustomForm* AsForm() const override { return const_cast<TCustomForm*>(this); }
 
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Classes.hpp"
@@ -54,7 +56,12 @@ constexpr TRect Bounds(std::int64_t Left, std::int64_t Top, std::int64_t Width, 
     return {ClampCoord(Left), ClampCoord(Top), ClampCoord(Left + Width), ClampCoord(Top + Height)};
 }
 // The common part of two rectangles; empty rectangles come back as (0,0,0,0).
-TRect IntersectRect(const TRect& A, const TRect& B);
+// Inline: painting clips every control and piece with it.
+constexpr TRect IntersectRect(const TRect& A, const TRect& B) {
+    const TRect r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                  std::min(A.Bottom, B.Bottom)};
+    return r.IsEmpty() ? TRect{} : r;
+}
 // PtInRect of the platform: right and bottom edges excluded.
 inline bool PtInRect(const TRect& R, TPoint P) { return R.Contains(P); }
 
@@ -258,10 +265,12 @@ public:
     void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
     void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
 
-    void TextOut(int X, int Y, const String& Text);
-    int TextWidth(const String& Text);
-    int TextHeight(const String& Text);
-    TSize TextExtent(const String& Text);
+    // Only the glyphs that can reach the clip are laid out and drawn; the
+    // pen moves to X plus the width (at most INT_MAX).
+    void TextOut(int X, int Y, std::string_view Text);
+    int TextWidth(std::string_view Text);
+    int TextHeight(std::string_view Text);
+    TSize TextExtent(std::string_view Text);
 
     // Copies Source of Canvas into Dest, nearest-pixel scaled when the sizes differ.
     void CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source);
@@ -347,3 +356,76 @@ private:
     mutable bool FStored = false;
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+// ---- kept pictures ---------------------------------------------------------------
+
+// Makes every kept picture render afresh at its next paint, so that a
+// kept picture can be compared with a fresh one.
+void ForgetKeptPictures();
+// Grows with every ForgetKeptPictures.
+std::uint64_t KeptPicturesEpoch();
+
+// A picture kept from paint to paint (a control's off-screen bitmap, or a
+// part of what it draws), and the look it shows. TLook holds everything
+// the rendering reads (== compares it): Render draws only when the look
+// differs from the kept one, so a repaint that changes nothing only copies
+// the picture. The rendering must
+// paint its picture whatever the bitmap held (rendering twice gives the
+// same as once) and have no other effect. Nothing is kept of a rendering
+// that failed.
+template <class TLook>
+class TKeptPicture {
+public:
+    template <class F>
+    void Render(const TLook& Look, F&& Draw) {
+        if (FKept && FEpoch == KeptPicturesEpoch() && FLook == Look) return;
+        FKept = false;
+        std::forward<F>(Draw)();
+        FLook = Look;
+        FEpoch = KeptPicturesEpoch();
+        FKept = true;
+    }
+    // The bitmap was replaced: its picture is gone.
+    void Forget() { FKept = false; }
+
+private:
+    TLook FLook{};
+    std::uint64_t FEpoch = 0;
+    bool FKept = false;
+};
+
+// The settings of a pen, a brush and a font, for the looks that hold one.
+struct TPenLook {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+    TPenMode Mode = TPenMode::pmCopy;
+    TPenLook() = default;
+    explicit TPenLook(const TPen& Pen)
+        : Color(Pen.Color()), Width(Pen.Width()), Style(Pen.Style()), Mode(Pen.Mode()) {}
+    bool operator==(const TPenLook&) const = default;
+};
+struct TBrushLook {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+    TBrushLook() = default;
+    explicit TBrushLook(const TBrush& Brush) : Color(Brush.Color()), Style(Brush.Style()) {}
+    bool operator==(const TBrushLook&) const = default;
+};
+struct TFontLook {
+    String Name;
+    int Height = 0;
+    TColor Color = clBlack;
+    TFontStyles Style;
+    TFontLook() = default;
+    explicit TFontLook(const TFont& Font)
+        : Name(Font.Name()), Height(Font.Height()), Color(Font.Color()), Style(Font.Style()) {}
+    bool operator==(const TFontLook&) const = default;
+};
+
+// Pen modes whose result does not depend on the pixel beneath (or that
+// leave it): drawing in them twice gives the same picture as once.
+constexpr bool Repeatable(TPenMode Mode) {
+    return Mode == TPenMode::pmCopy || Mode == TPenMode::pmNotCopy || Mode == TPenMode::pmBlack ||
+           Mode == TPenMode::pmWhite || Mode == TPenMode::pmNop;
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 #include "platform/WidgetLook.hpp"
 #include "platform/streaming/Registry.hpp"
@@ -18,6 +20,28 @@ TCanvas* CanvasWithFont(TControl* Control) {
     TCanvas* canvas = Control->Canvas();
     canvas->Font()->Assign(Control->Font());
     return canvas;
+}
+
+// The first of Wanted in Text from From on, or Text's end.
+std::size_t FindOr(std::string_view Text, char Wanted, std::size_t From) {
+    const void* found = std::memchr(Text.data() + From, Wanted, Text.size() - From);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - Text.data()) : Text.size();
+}
+
+// Calls Line for each line of Text, in order, while it returns true: CR,
+// LF and CR LF end a line. A caption may be megabytes long, so both breaks
+// are searched for with the C library, each only past the one found last.
+template <class F>
+void ForEachLine(std::string_view Text, F Line) {
+    std::size_t start = 0;
+    std::size_t cr = FindOr(Text, '\r', 0), lf = FindOr(Text, '\n', 0);
+    while (true) {
+        const std::size_t end = std::min(cr, lf);
+        if (!Line(Text.substr(start, end - start)) || end == Text.size()) return;
+        start = end + (end == cr && end + 1 < Text.size() && Text[end + 1] == '\n' ? 2 : 1);
+        if (cr < start) cr = FindOr(Text, '\r', start);
+        if (lf < start) lf = FindOr(Text, '\n', start);
+    }
 }
 
 // The classic check mark, 7 x 7 pixels.
@@ -84,20 +108,6 @@ void TLabel::FontChanged() {
     AdjustBounds();
 }
 
-std::vector<String> TLabel::Lines() const {
-    std::vector<String> lines(1);
-    for (std::size_t i = 0; i < FCaption.size(); ++i) {
-        const char c = FCaption[i];
-        if (c != '\r' && c != '\n') {
-            lines.back() += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < FCaption.size() && FCaption[i + 1] == '\n') ++i;
-        lines.emplace_back();
-    }
-    return lines;
-}
-
 int TLabel::LineHeight() const {
     return text::Extent(*Font(), "").cy;
 }
@@ -105,12 +115,11 @@ int TLabel::LineHeight() const {
 // Sizes the label to its text; the resource's values stand until Loaded.
 void TLabel::AdjustBounds() {
     if (!FAutoSize || IsLoading(this)) return;
-    int width = 0;
-    const std::vector<String> lines = Lines();
-    for (const String& line : lines) width = std::max(width, text::Extent(*Font(), line).cx);
-    const int height = LineHeight() * static_cast<int>(lines.size());
-    const int left = FAlignment == TAlignment::taRightJustify ? Left() + Width() - width : Left();
-    SetBounds(left, Top(), width, height);
+    // A label needs only its widest line and how many lines there are: one
+    // pass over the caption.
+    const TSize size = text::LinesExtent(*Font(), FCaption);
+    const int left = FAlignment == TAlignment::taRightJustify ? Left() + Width() - size.cx : Left();
+    SetBounds(left, Top(), size.cx, size.cy);
 }
 
 void TLabel::Paint() {
@@ -119,16 +128,19 @@ void TLabel::Paint() {
         canvas->Brush()->SetColor(Color());
         canvas->FillRect(ClientRect());
     }
+    // Lines below the clip show nothing: the walk stops there.
     const int lineHeight = LineHeight();
-    int y = 0;
-    for (const String& line : Lines()) {
-        const int width = canvas->TextWidth(line);
+    const int bottom = canvas->ClipRect().Bottom;
+    std::int64_t y = 0;
+    ForEachLine(FCaption, [&](std::string_view Line) {
+        if (y >= bottom) return false;
         int x = 0;
-        if (FAlignment == TAlignment::taRightJustify) x = Width() - width;
-        if (FAlignment == TAlignment::taCenter) x = (Width() - width) / 2;
-        look::Caption(canvas, x, y, line, Enabled());
+        if (FAlignment == TAlignment::taRightJustify) x = Width() - canvas->TextWidth(Line);
+        if (FAlignment == TAlignment::taCenter) x = (Width() - canvas->TextWidth(Line)) / 2;
+        look::Caption(canvas, x, static_cast<int>(y), Line, Enabled());
         y += lineHeight;
-    }
+        return true;
+    });
 }
 
 // ---- TButtonControl ---------------------------------------------------------------------------

@@ -33,7 +33,6 @@ protected:
 
 private:
     void AdjustBounds();
-    std::vector<String> Lines() const;
     int LineHeight() const;
     String FCaption;
     bool FAutoSize = true;

@@ -64,7 +64,7 @@ void ToggleFocusMark(TCanvas* Canvas, const TRect& R, const TRect& Spared) {
     });
 }
 
-void Caption(TCanvas* Canvas, int X, int Y, const String& Text, bool Enabled) {
+void Caption(TCanvas* Canvas, int X, int Y, std::string_view Text, bool Enabled) {
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     TFont* font = Canvas->Font();
     const TColor color = font->Color();

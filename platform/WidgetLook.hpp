@@ -19,7 +19,7 @@ void FocusMark(TCanvas* Canvas, const TRect& R);
 void ToggleFocusMark(TCanvas* Canvas, const TRect& R, const TRect& Spared = {});
 // Text with its cell's top-left corner at (X, Y) in the canvas font, over
 // whatever lies beneath; disabled text is etched (white shifted, grey on top).
-void Caption(TCanvas* Canvas, int X, int Y, const String& Text, bool Enabled);
+void Caption(TCanvas* Canvas, int X, int Y, std::string_view Text, bool Enabled);
 // A one-pixel line that includes both end points.
 void Line(TCanvas* Canvas, TPoint A, TPoint B, TColor Color);
 TRect Inflate(const TRect& R, int D);

@@ -1,5 +1,7 @@
 #include "platform/raster/Blits.hpp"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -108,6 +110,17 @@ void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const A
     for (Coord x = First; x < End; ++x) Row[x] = Op.Apply(SourceRow[x + shift], Row[x]);
 }
 
+// Unscaled both ways: the source rows follow the destination's one for one.
+void CopyUnscaled(const Device& Target, const Box& Visible, const Source& From, const Axis& X, const Axis& Y,
+                  BlitRop Op) {
+    const Coord shift = Y.SourceStart - Y.DestStart;
+    const Coord top = std::max(Visible.Top, -shift);
+    const Coord bottom = std::min(Visible.Bottom, From.Height - shift);
+    for (Coord y = top; y < bottom; ++y)
+        CopyRowUnscaled(Target.Row(y), From.Pixels + (y + shift) * From.Stride, X, Visible.Left, Visible.Right,
+                        From.Width, Op);
+}
+
 // An unscaled copy of whole rows into whole rows of the same width: the
 // rows lie next to each other on both sides, so one copy moves them all.
 bool CopyWholeRows(const Device& Target, const Box& Visible, const Source& From, const Axis& X, const Axis& Y) {
@@ -120,55 +133,116 @@ bool CopyWholeRows(const Device& Target, const Box& Visible, const Source& From,
     return true;
 }
 
-// The three colour channels of a pixel in 16-bit lanes, so that one
-// multiplication weighs them all.
-std::uint64_t Spread(std::uint32_t Pixel) {
-    return (Pixel & 0xFFu) | (std::uint64_t{Pixel & 0xFF00u} << 8) | (std::uint64_t{Pixel & 0xFF0000u} << 16);
+// Text blending in SSE2 (every x86-64 processor has it): four pixels at a
+// time, each channel in a 16-bit lane.
+struct InkLanes {
+    explicit InkLanes(std::uint32_t Color)
+        : Ink(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Color)), _mm_setzero_si128())) {}
+    __m128i Ink;  // the colour's channels, two pixels' worth
+    __m128i Full = _mm_set1_epi16(255);
+    __m128i Half = _mm_set1_epi16(127);
+    __m128i Reciprocal = _mm_set1_epi16(static_cast<short>(0x8081));
+    __m128i Rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+};
+
+// Dest * (255 - A) / 255 + Ink * A / 255 per lane, rounded to nearest: v
+// below 65536 over 255 is (v * 0x8081) >> 23. With no coverage that gives
+// back the channels.
+inline __m128i BlendLanes(__m128i Dest, __m128i A, const InkLanes& Ink) {
+    const __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(Dest, _mm_sub_epi16(Ink.Full, A)), _mm_mullo_epi16(Ink.Ink, A)), Ink.Half);
+    return _mm_srli_epi16(_mm_mulhi_epu16(v, Ink.Reciprocal), 7);
 }
 
-// Dest * (255 - A) / 255 + Ink * A / 255 per channel, rounded to nearest.
-// Each lane stays below 65536, where (v + 1 + v / 256) / 256 is v / 255.
-std::uint32_t Blend(std::uint32_t Dest, std::uint64_t Ink, std::uint32_t A) {
-    constexpr std::uint64_t lanes = 0x00FF00FF00FFu, ones = 0x000100010001u;
-    const std::uint64_t v = Spread(Dest) * (255 - A) + Ink * A + 127 * ones;
-    const std::uint64_t q = ((v + ones + ((v >> 8) & lanes)) >> 8) & lanes;
-    return static_cast<std::uint32_t>((q & 0xFFu) | ((q >> 8) & 0xFF00u) | ((q >> 16) & 0xFF0000u));
+// Each coverage byte of Alpha (the lowest is the first pixel's) once per
+// channel of its pixel.
+inline __m128i SpreadAlpha(std::uint32_t Alpha) {
+    __m128i a = _mm_cvtsi32_si128(static_cast<int>(Alpha));
+    a = _mm_unpacklo_epi8(a, a);
+    return _mm_unpacklo_epi16(a, a);
 }
 
-// Two pixels' channels (the top byte too) as eight 16-bit lanes: the
-// same blend for both in one pass of vector operations.
-typedef std::uint16_t Lanes __attribute__((vector_size(16)));
-typedef std::uint8_t Bytes __attribute__((vector_size(8)));
-
-Lanes LanesOf(std::uint32_t Pixel) {
-    const std::uint32_t pair[2] = {Pixel, Pixel};
-    Bytes bytes;
-    std::memcpy(&bytes, pair, sizeof bytes);
-    return __builtin_convertvector(bytes, Lanes);
+// The blended channels packed back into pixels: a pixel without coverage
+// is left as it was (top byte and all); the others lose their top byte.
+inline __m128i Settle(__m128i Blended, __m128i Pixels, __m128i A, const InkLanes& Ink) {
+    const __m128i uncovered = _mm_cmpeq_epi8(A, _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(Blended, Ink.Rgb), _mm_and_si128(_mm_andnot_si128(Ink.Rgb, Pixels), uncovered));
 }
 
-// Blends two pixels with their coverages: a pixel without coverage is
-// left as it was (top byte and all); the others lose their top byte, as
-// with Blend. No branch: glyph edges are too irregular to predict.
-void BlendPair(std::uint32_t* Pixels, const Lanes& Ink, const std::uint8_t* Alpha) {
-    Bytes bytes;
-    std::memcpy(&bytes, Pixels, sizeof bytes);
-    const Lanes dest = __builtin_convertvector(bytes, Lanes);
-    const std::uint16_t a0 = Alpha[0], a1 = Alpha[1];
-    const Lanes a = {a0, a0, a0, a0, a1, a1, a1, a1};
-    const Lanes v = dest * (255 - a) + Ink * a + 127;
-    // v < 65536 - 384, so v / 255 = (v + 1 + v / 256) / 256 without overflow.
-    bytes = __builtin_convertvector((v + 1 + (v >> 8)) >> 8, Bytes);
-    std::uint32_t blended[2];
-    std::memcpy(blended, &bytes, sizeof blended);
-    Pixels[0] = a0 != 0 ? blended[0] & kRgbMask : Pixels[0];
-    Pixels[1] = a1 != 0 ? blended[1] & kRgbMask : Pixels[1];
+// Four pixels with their coverage bytes. No branch: glyph edges are too
+// irregular to predict.
+inline __m128i BlendFour(__m128i Pixels, std::uint32_t Alpha, const InkLanes& Ink) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = SpreadAlpha(Alpha);
+    const __m128i low = BlendLanes(_mm_unpacklo_epi8(Pixels, zero), _mm_unpacklo_epi8(a, zero), Ink);
+    const __m128i high = BlendLanes(_mm_unpackhi_epi8(Pixels, zero), _mm_unpackhi_epi8(a, zero), Ink);
+    return Settle(_mm_packus_epi16(low, high), Pixels, a, Ink);
 }
 
-bool NoCoverage(const std::uint8_t* Alpha) {
-    std::uint64_t eight;
-    std::memcpy(&eight, Alpha, sizeof eight);
-    return eight == 0;
+// The first two (or one) of them: half the lanes.
+inline __m128i BlendTwo(__m128i Pixels, std::uint32_t Alpha, const InkLanes& Ink) {
+    const __m128i a = SpreadAlpha(Alpha);
+    const __m128i low = BlendLanes(_mm_unpacklo_epi8(Pixels, _mm_setzero_si128()),
+                                   _mm_unpacklo_epi8(a, _mm_setzero_si128()), Ink);
+    return Settle(_mm_packus_epi16(low, low), Pixels, a, Ink);
+}
+
+// A group of N (4, 2, 1 or none) neighbouring pixels: loads, stores and
+// their coverage.
+template <Coord N>
+struct Group {
+    static constexpr Coord Size = N;
+    static __m128i Load(const std::uint32_t* P) {
+        if constexpr (N == 4)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        else if constexpr (N == 2)
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(P));
+        else if constexpr (N == 1)
+            return _mm_cvtsi32_si128(static_cast<int>(*P));
+        else
+            return _mm_setzero_si128();
+    }
+    static void Store(std::uint32_t* P, __m128i V) {
+        if constexpr (N == 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
+        if constexpr (N == 2) _mm_storel_epi64(reinterpret_cast<__m128i*>(P), V);
+        if constexpr (N == 1) *P = static_cast<std::uint32_t>(_mm_cvtsi128_si32(V));
+    }
+    static std::uint32_t Alpha(const std::uint8_t* A) {
+        std::uint32_t a = 0;
+        std::memcpy(&a, A, N);
+        return a;
+    }
+    static __m128i Blend(__m128i P, std::uint32_t A, const InkLanes& Ink) {
+        if constexpr (N == 4)
+            return BlendFour(P, A, Ink);
+        else if constexpr (N == 0)
+            return P;
+        else
+            return BlendTwo(P, A, Ink);
+    }
+};
+using Four = Group<4>;
+using Two = Group<2>;
+using One = Group<1>;
+using NoTail = Group<0>;
+
+template <class Step>
+inline __m128i BlendAt(const std::uint32_t* Row, const std::uint8_t* Alpha, Coord X, const InkLanes& Ink) {
+    return Step::Blend(Step::Load(Row + X), Step::Alpha(Alpha + X), Ink);
+}
+
+// Rows of one width, in groups of Main up to MainEnd and a last group of
+// Tail at TailAt. The last group is blended first, from the row as it
+// was: where it overlaps the group before, both give the same values, so
+// no pixel is blended twice.
+template <class Main, class Tail>
+void BlendRows(std::uint32_t* Row, Coord Stride, const std::uint8_t* Alpha, Coord AlphaStride, Coord Rows,
+               Coord MainEnd, Coord TailAt, const InkLanes& Ink) {
+    for (; Rows > 0; --Rows, Row += Stride, Alpha += AlphaStride) {
+        const __m128i tail = BlendAt<Tail>(Row, Alpha, TailAt, Ink);
+        for (Coord x = 0; x < MainEnd; x += Main::Size) Main::Store(Row + x, BlendAt<Main>(Row, Alpha, x, Ink));
+        Tail::Store(Row + TailAt, tail);
+    }
 }
 
 }  // namespace
@@ -183,6 +257,7 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
     const SourceSnapshot source(From, Target);
     const Source& src = source.View;
     if (Op.IsCopy && CopyWholeRows(Target, visible, src, ax, ay)) return;
+    if (ax.Identity() && ay.Identity()) return CopyUnscaled(Target, visible, src, ax, ay, Op);
 
     // Scaled: a sample table per axis, in buffers kept from call to call.
     thread_local std::vector<Coord> columns, rows;
@@ -211,26 +286,23 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
 }
 
 void BlendMask(const Device& Target, Coord X, Coord Y, Coord W, Coord H, const std::uint8_t* Coverage,
-               std::uint32_t Color) {
+               Coord Stride, std::uint32_t Color) {
     const Box visible = Intersect({X, Y, X + W, Y + H}, Target.Clip);
-    const std::uint64_t ink = Spread(Color);
-    const Lanes inkLanes = LanesOf(Color);
-    for (Coord y = visible.Top; y < visible.Bottom; ++y) {
-        std::uint32_t* row = Target.Row(y);
-        const std::uint8_t* alpha = Coverage + (y - Y) * W - X;
-        Coord x = visible.Left;
-        while (x + 2 <= visible.Right) {
-            // Much of a text cell is background: eight of its pixels at a time.
-            if (x + 8 <= visible.Right && NoCoverage(alpha + x)) {
-                x += 8;
-                continue;
-            }
-            if ((alpha[x] | alpha[x + 1]) != 0) BlendPair(row + x, inkLanes, alpha + x);
-            x += 2;
-        }
-        for (; x < visible.Right; ++x)
-            if (alpha[x] != 0) row[x] = Blend(row[x], ink, alpha[x]);
-    }
+    if (visible.Empty()) return;
+    const InkLanes ink(Color);
+    std::uint32_t* row = Target.Row(visible.Top) + visible.Left;
+    const std::uint8_t* alpha = Coverage + (visible.Top - Y) * Stride + (visible.Left - X);
+    const Coord rows = visible.Height(), width = visible.Width(), rest = width % 4;
+    const auto blend = [&]<class Main, class Tail>(Main, Tail, Coord MainEnd, Coord TailAt) {
+        BlendRows<Main, Tail>(row, Target.Stride, alpha, Stride, rows, MainEnd, TailAt, ink);
+    };
+    // Text is mostly a few pixels wide: every width takes the fewest groups.
+    if (width == 1) return blend(One{}, NoTail{}, 1, 0);
+    if (width == 2) return blend(Two{}, NoTail{}, 2, 0);
+    if (width == 3) return blend(Two{}, Two{}, 1, 1);
+    if (rest == 0) return blend(Four{}, NoTail{}, width, 0);
+    if (rest == 3) return blend(Four{}, Four{}, width - 3, width - 4);
+    blend(Four{}, Two{}, width - rest, width - 2);
 }
 
 }  // namespace raster

@@ -31,8 +31,8 @@ struct Extent {
 void Blit(const Device& Target, const Extent& Dest, const Source& From, const Extent& Area, BlitRop Op);
 
 // Blends Color into the target with the coverage (0..255) of a W x H mask
-// whose top-left pixel goes to (X, Y).
+// whose top-left pixel goes to (X, Y); its rows lie Stride bytes apart.
 void BlendMask(const Device& Target, Coord X, Coord Y, Coord W, Coord H, const std::uint8_t* Coverage,
-               std::uint32_t Color);
+               Coord Stride, std::uint32_t Color);
 
 }  // namespace raster

@@ -4,17 +4,6 @@
 
 namespace raster {
 
-Box Box::Normalized(Coord X1, Coord Y1, Coord X2, Coord Y2) {
-    return {std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
-}
-
-Box Intersect(const Box& A, const Box& B) {
-    Box r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-          std::min(A.Bottom, B.Bottom)};
-    if (r.Empty()) return {};
-    return r;
-}
-
 Device DeviceOf(const TCanvas& Canvas) {
     const TSurface& surface = Canvas.Surface();
     const TRect clip = Canvas.SurfaceClip();

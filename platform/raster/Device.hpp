@@ -3,6 +3,7 @@
 // (surface) coordinates. Geometry is carried in 64 bits so that canvas
 // coordinates plus an origin, and their differences, never overflow.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/Graphics.hpp"
@@ -61,10 +62,17 @@ struct Box {
     constexpr Box Inflated(Coord By) const { return {Left - By, Top - By, Right + By, Bottom + By}; }
     constexpr Box Offset(Coord DX, Coord DY) const { return {Left + DX, Top + DY, Right + DX, Bottom + DY}; }
     // Right/bottom exclusive box from two corners given in any order.
-    static Box Normalized(Coord X1, Coord Y1, Coord X2, Coord Y2);
+    static constexpr Box Normalized(Coord X1, Coord Y1, Coord X2, Coord Y2) {
+        return {std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
+    }
 };
 
-Box Intersect(const Box& A, const Box& B);
+// Inline: every primitive clips its pieces, many of them a few pixels.
+constexpr Box Intersect(const Box& A, const Box& B) {
+    const Box r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                std::min(A.Bottom, B.Bottom)};
+    return r.Empty() ? Box{} : r;
+}
 
 struct Device {
     std::uint32_t* Pixels = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/Graphics.hpp"
 
@@ -31,9 +32,17 @@ void FillWords(std::uint32_t* Pixels, std::size_t Count, std::uint32_t Value);
 // call costs more than the painting.
 inline void PaintSpan(std::uint32_t* Pixels, std::size_t Count, Rop Op) {
     if (Op.And == 0) {
-        // Plain colour: stores only, no wait for the old pixels.
+        // Plain colour: stores only, no wait for the old pixels; four at a
+        // time, the last four ending at the span's end.
         if (Count >= 32) return FillWords(Pixels, Count, Op.Xor);
-        for (std::size_t i = 0; i < Count; ++i) Pixels[i] = Op.Xor;
+        if (Count < 4) {
+            for (std::size_t i = 0; i < Count; ++i) Pixels[i] = Op.Xor;
+            return;
+        }
+        typedef std::uint32_t Four __attribute__((vector_size(16)));
+        const Four four = {Op.Xor, Op.Xor, Op.Xor, Op.Xor};
+        for (std::size_t i = 0; i + 4 < Count; i += 4) std::memcpy(Pixels + i, &four, sizeof four);
+        std::memcpy(Pixels + Count - 4, &four, sizeof four);
         return;
     }
     // Blocks of eight let the compiler use vector stores.

@@ -67,6 +67,7 @@ struct TPropInfo {
     std::function<void(TObject*, const TValue&)> Set;  // all kinds but Object and Event
     std::function<TPersistent*(TObject*)> SubObject;   // Object
     std::function<TStringList*(TObject*)> List;        // Strings
+    std::vector<String> Members;                       // Enum and Set: the names, in order
     // Event: attaches a handler that the form offers under a name (the exact
     // event type in a std::any); false when the handler's type does not fit.
     std::function<bool(TObject*, const std::any&)> BindMethod;
@@ -271,24 +272,28 @@ public:
     TRegistrar& Enum(const String& Name, G Get, S Set, std::initializer_list<const char*> Names) {
         using E = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
         std::vector<String> names(Names.begin(), Names.end());
-        return Add(Name, TPropKind::Enum,
-                   [Get, names](TObject* o) {
-                       return TValue::OfIdent(names.at(static_cast<std::size_t>(std::invoke(Get, detail::As<C>(o)))));
-                   },
-                   [Set, names](TObject* o, const TValue& v) {
-                       std::invoke(Set, detail::As<C>(o), static_cast<E>(detail::OrdinalOf(v, names)));
-                   });
+        Add(Name, TPropKind::Enum,
+            [Get, names](TObject* o) {
+                return TValue::OfIdent(names.at(static_cast<std::size_t>(std::invoke(Get, detail::As<C>(o)))));
+            },
+            [Set, names](TObject* o, const TValue& v) {
+                std::invoke(Set, detail::As<C>(o), static_cast<E>(detail::OrdinalOf(v, names)));
+            });
+        FInfo.Properties.back().Members = names;
+        return *this;
     }
 
     template <class G, class S>
     TRegistrar& Set(const String& Name, G Get, S Set, std::initializer_list<const char*> Names) {
         using T = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
         std::vector<String> names(Names.begin(), Names.end());
-        return Add(Name, TPropKind::Set,
-                   [Get, names](TObject* o) { return detail::SetValue(std::invoke(Get, detail::As<C>(o)).Mask(), names); },
-                   [Set, names](TObject* o, const TValue& v) {
-                       std::invoke(Set, detail::As<C>(o), T::FromMask(detail::SetMaskOf(v, names)));
-                   });
+        Add(Name, TPropKind::Set,
+            [Get, names](TObject* o) { return detail::SetValue(std::invoke(Get, detail::As<C>(o)).Mask(), names); },
+            [Set, names](TObject* o, const TValue& v) {
+                std::invoke(Set, detail::As<C>(o), T::FromMask(detail::SetMaskOf(v, names)));
+            });
+        FInfo.Properties.back().Members = names;
+        return *this;
     }
 
     // A sub-object whose own registered properties are set through dotted

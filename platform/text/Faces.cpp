@@ -164,13 +164,7 @@ TBand TFontSize::Strikeout() const {
     return {-Pixels(FFile.FUnits.StrikeoutPosition), std::max(1, Pixels(FFile.FUnits.StrikeoutThickness))};
 }
 
-const TGlyph& TFontSize::Glyph(unsigned char Code) {
-    auto& glyph = FGlyphs[Code];
-    if (!glyph) glyph = Load(Code);
-    return *glyph;
-}
-
-TGlyph TFontSize::Load(unsigned char Code) {
+void TFontSize::Load(unsigned char Code) {
     Activate();
     FT_Face face = FFile.FFace;
     const FT_Error error = FT_Load_Char(face, Code, LoadFlags(face));
@@ -187,25 +181,64 @@ TGlyph TFontSize::Load(unsigned char Code) {
     glyph.Height = static_cast<int>(slot->bitmap.rows);
     glyph.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
     glyph.Coverage = CopyCoverage(slot->bitmap);
-    return glyph;
+    if (glyph.Width > 0 && glyph.Height > 0) FLeastLeft = std::min(FLeastLeft, glyph.Left);
+    FGlyphs[Code] = std::move(glyph);
 }
 
 int TFontSize::Kerning(const TGlyph& Left, const TGlyph& Right) {
     if (!FT_HAS_KERNING(FFile.FFace)) return 0;
-    constexpr int unknown = std::numeric_limits<int>::min();
-    auto& row = FKerning[Left.Code];
-    if (!row) {
-        row = std::make_unique<TKerningRow>();
-        row->fill(unknown);
-    }
-    int& pixels = (*row)[Right.Code];
-    if (pixels != unknown) return pixels;
     Activate();
     FT_Vector delta{};
-    pixels = FT_Get_Kerning(FFile.FFace, Left.Index, Right.Index, FT_KERNING_DEFAULT, &delta) != 0
-                 ? 0
-                 : static_cast<int>((delta.x + 32) >> 6);
-    return pixels;
+    return FT_Get_Kerning(FFile.FFace, Left.Index, Right.Index, FT_KERNING_DEFAULT, &delta) != 0
+               ? 0
+               : static_cast<int>((delta.x + 32) >> 6);
+}
+
+int TFontSize::LearnStep(unsigned char Left, unsigned char Right) {
+    const TGlyph& left = Glyph(Left);
+    const int step = left.Advance + Kerning(left, Glyph(Right));
+    FLeastStep = std::min(FLeastStep, step);
+    return FSteps[std::size_t{Left} << 8 | Right] = step;
+}
+
+// One pass over the text, the loop kept tight: captions may be megabytes.
+template <bool BreakLines>
+TFontSize::TLines TFontSize::Walk(std::string_view Text) {
+    TLines lines;
+    const int* steps = FSteps.data();  // learning fills it in, never moves it
+    std::int64_t pen = 0;
+    int left = -1;  // the line's last character so far
+    const auto endLine = [&] {
+        if (left >= 0) pen += Glyph(static_cast<unsigned char>(left)).Advance;
+        lines.Longest = std::max(lines.Longest, pen);
+        ++lines.Count;
+        pen = 0;
+        left = -1;
+    };
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto right = static_cast<unsigned char>(Text[i]);
+        // One comparison for most characters: both breaks lie below 14.
+        if (BreakLines && right <= '\r' && (right == '\r' || right == '\n')) {
+            endLine();
+            if (right == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+            continue;
+        }
+        if (left >= 0) {
+            const int step = steps[static_cast<std::size_t>(left) << 8 | right];
+            pen += step != UnknownStep ? step : LearnStep(static_cast<unsigned char>(left), right);
+        }
+        left = right;
+    }
+    endLine();
+    return lines;
+}
+
+std::int64_t TFontSize::Travel(std::string_view Text) {
+    return Walk<false>(Text).Longest;
+}
+
+TFontSize::TLines TFontSize::TravelLines(std::string_view Text) {
+    return Walk<true>(Text);
 }
 
 }  // namespace text

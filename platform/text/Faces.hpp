@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Classes.hpp"
@@ -83,24 +85,54 @@ public:
     TBand Underline() const;
     TBand Strikeout() const;
     // The glyph of a character code (8-bit text is read as Latin-1).
-    const TGlyph& Glyph(unsigned char Code);
-    // Pair adjustment in whole pixels, 0 when the font has no kerning.
-    int Kerning(const TGlyph& Left, const TGlyph& Right);
+    const TGlyph& Glyph(unsigned char Code) {
+        auto& glyph = FGlyphs[Code];
+        if (!glyph) Load(Code);
+        return *glyph;
+    }
+    // How far the pen moves from character Left to the next one, Right:
+    // Left's advance with the pair's adjustment.
+    int Step(unsigned char Left, unsigned char Right) {
+        const int step = FSteps[std::size_t{Left} << 8 | Right];
+        return step != UnknownStep ? step : LearnStep(Left, Right);
+    }
+    // The pen's travel over Text: its steps and the last advance, in 64
+    // bits (no text overflows them); 0 if that would move it back.
+    std::int64_t Travel(std::string_view Text);
+    // The travel over the longest line of Text (CR, LF and CR LF end a
+    // line), and the number of lines.
+    struct TLines {
+        std::int64_t Longest = 0;
+        std::int64_t Count = 0;
+    };
+    TLines TravelLines(std::string_view Text);
+    // Bounds over the glyphs and steps met so far, so that a text whose
+    // steps were all taken can be laid out only where a window shows it:
+    // the smallest left bearing of a glyph with ink (at most 0), and the
+    // smallest step (below 0 the pen can move back; INT_MAX before any).
+    int LeastLeft() const { return FLeastLeft; }
+    int LeastStep() const { return FLeastStep; }
 
 private:
+    static constexpr int UnknownStep = std::numeric_limits<int>::min();
     int Pixels(int Units) const;
     void Activate();
-    TGlyph Load(unsigned char Code);
+    void Load(unsigned char Code);
+    int Kerning(const TGlyph& Left, const TGlyph& Right);
+    int LearnStep(unsigned char Left, unsigned char Right);
+    template <bool BreakLines>
+    TLines Walk(std::string_view Text);
 
     TFontFile& FFile;
     FT_Size FSize = nullptr;
     int FEmPixels;
     int FAscent;
     int FDescent;
+    int FLeastLeft = 0;
+    int FLeastStep = std::numeric_limits<int>::max();
     std::array<std::optional<TGlyph>, 256> FGlyphs;
-    // Pair adjustments asked for so far, a row per left character.
-    using TKerningRow = std::array<int, 256>;
-    std::array<std::unique_ptr<TKerningRow>, 256> FKerning;
+    // Steps asked for so far, by left and right character.
+    std::vector<int> FSteps = std::vector<int>(256 * 256, UnknownStep);
 };
 
 // The cached file object for a path; raises Exception when FreeType cannot open it.

@@ -5,28 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ShownForms.hpp"
 #include "TestSupport.hpp"
-#include "demo/frmMain.hpp"
-#include "package/qxGlowpanelReg.hpp"
-#include "platform/ComCtrls.hpp"
-#include "platform/SysUtils.hpp"
-#include "platform/Forms.hpp"
-#include "platform/streaming/Reader.hpp"
 
 namespace {
-
-void CollectControls(const TWinControl* Parent, std::vector<TControl*>& Out) {
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        TControl* child = Parent->Controls(i);
-        Out.push_back(child);
-        if (auto* win = dynamic_cast<TWinControl*>(child)) CollectControls(win, Out);
-    }
-}
 
 // The control's area of the back buffer after painting it over Background.
 std::vector<std::uint32_t> PaintedOver(TControl* Control, TColor Background) {
@@ -58,10 +44,8 @@ bool Covers(TControl* Control) {
 // Names the opaque controls of Form, as shown now, that leave a pixel of
 // their bounds to what lies beneath.
 std::vector<std::string> SeeThroughOpaqueControls(TCustomForm* Form) {
-    std::vector<TControl*> controls;
-    CollectControls(Form, controls);
     std::vector<std::string> failed;
-    for (TControl* control : controls) {
+    for (TControl* control : AllControls(Form)) {
         if (!control->ControlStyle.Contains(TControlStyleItem::csOpaque) || control->VisibleRect().IsEmpty())
             continue;
         for (const bool enabled : {true, false}) {
@@ -75,31 +59,15 @@ std::vector<std::string> SeeThroughOpaqueControls(TCustomForm* Form) {
 }
 
 TEST(OpaqueControls, PaintEveryPixelOnEveryDemoPage) {
-    RegisterGlowpanelClasses();
-    Application->CreateForm(fmMain);
-    fmMain->Show();
-    for (int page = 0; page < fmMain->PageControl1->PageCount(); ++page) {
-        fmMain->PageControl1->SetActivePageIndex(page);
-        fmMain->PaintInvalidated();
-        EXPECT_EQ(SeeThroughOpaqueControls(fmMain), std::vector<std::string>{})
-            << fmMain->PageControl1->ActivePage()->Caption();
-    }
-    delete fmMain;
-    fmMain = nullptr;
+    ForEachDemoPage([](TCustomForm* Form, const std::string& Page) {
+        EXPECT_EQ(SeeThroughOpaqueControls(Form), std::vector<std::string>{}) << Page;
+    });
 }
 
 TEST(OpaqueControls, PaintEveryPixelOnEveryDocsPanel) {
-    RegisterGlowpanelClasses();
-    streaming::TReadOptions options;
-    options.Watcher = [](const String&) -> TNotifyEvent { return [](TObject*) {}; };
-    for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/docs/panels")) {
-        if (entry.path().extension() != ".dfm") continue;
-        TForm form(nullptr);
-        form.ReadResource(ReadFileShared(entry.path().string()), entry.path().string(), options);
-        form.Show();
-        form.PaintInvalidated();
-        EXPECT_EQ(SeeThroughOpaqueControls(&form), std::vector<std::string>{}) << entry.path().filename();
-    }
+    ForEachDocsPanel([](TCustomForm* Form, const std::string& Panel) {
+        EXPECT_EQ(SeeThroughOpaqueControls(Form), std::vector<std::string>{}) << Panel;
+    });
 }
 
 }  // namespace

@@ -23,13 +23,6 @@ void Paint(TBitmap& Bitmap, int Width, int Height) {
                                     0xFFFFFF;
 }
 
-bool SamePixels(const TBitmap& A, const TBitmap& B) {
-    if (A.Width() != B.Width() || A.Height() != B.Height()) return false;
-    for (int y = 0; y < A.Height(); ++y)
-        if (!std::equal(A.ScanLine(y), A.ScanLine(y) + A.Width(), B.ScanLine(y))) return false;
-    return true;
-}
-
 TBytes ReadFile(const std::string& Path) {
     std::ifstream in(Path, std::ios::binary);
     return TBytes(std::istreambuf_iterator<char>(in), {});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -767,6 +768,38 @@ TEST(CanvasText, SolidBrushFillsTheTextCellClearBrushLeavesIt) {
     board.C.TextOut(40, 4, "Mg");
     ExpectPixel(board.Bitmap, 40, 4, clWhite);
     EXPECT_EQ(board.C.PenPos(), Point(40 + cell.cx, 4));
+}
+
+// Only what the clip shows is laid out: a text of 50 MB shows its ends as
+// a short text does, and the pen still moves by its whole width.
+TEST(CanvasText, AHugeTextShowsWhatTheClipHoldsAndMovesThePenByItsWidth) {
+    const std::string huge = "Wide " + std::string(50'000'000, 'x') + " end";
+    const std::string head = huge.substr(0, 20), tail = huge.substr(huge.size() - 20);
+    Board shown(60, 16), expected(60, 16);
+    for (Board* board : {&shown, &expected}) {
+        board->C.Font()->SetName("Courier New");  // one advance for all: shifted texts line up
+        board->C.Brush()->SetStyle(TBrushStyle::bsClear);
+    }
+    const int width = shown.C.TextWidth(huge);
+    EXPECT_EQ(width, static_cast<int>(huge.size()) * shown.C.TextWidth("x"));
+    shown.C.TextOut(2, 1, huge);
+    EXPECT_EQ(shown.C.PenPos(), Point(2 + width, 1));
+    expected.C.TextOut(2, 1, head);
+    EXPECT_TRUE(SamePixels(shown.Bitmap, expected.Bitmap));
+
+    // Its end at the right edge.
+    shown.C.TextOut(58 - width, 1, huge);
+    expected.C.TextOut(58 - expected.C.TextWidth(tail), 1, tail);
+    EXPECT_TRUE(SamePixels(shown.Bitmap, expected.Bitmap));
+}
+
+TEST(CanvasText, ThePenStopsAtTheLastCoordinate) {
+    Board board(10, 10);
+    board.C.TextOut(INT_MAX - 3, 2, "Mg");
+    EXPECT_EQ(board.C.PenPos(), Point(INT_MAX, 2));
+    ExpectFilled(board.Bitmap, Rect(0, 0, 10, 10), clWhite);
+    board.C.TextOut(INT_MAX - 1000, 2, "Mg");
+    EXPECT_EQ(board.C.PenPos(), Point(INT_MAX - 1000 + board.C.TextWidth("Mg"), 2));
 }
 
 // ---- bitmaps ---------------------------------------------------------------------------------

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/ComCtrls.hpp"
 #include "platform/Forms.hpp"
@@ -101,6 +105,31 @@ TEST_F(PagesTest, TheActiveTabStandsTallerAndOpensIntoThePage) {
     EXPECT_EQ(Pages->IndexOfTabAt(active.Right + 1, 1), 0);  // the active tab's wider part
     EXPECT_EQ(Pages->IndexOfTabAt(other.Left + 3, 1), -1);
     EXPECT_EQ(Pages->IndexOfTabAt(other.Left + 3, 5), 1);
+}
+
+// The row of tabs is kept between repaints: after each change it must look
+// as when drawn afresh.
+TEST_F(PagesTest, TheKeptRowOfTabsFollowsEveryChange) {
+    const auto shown = [this] {
+        Pages->Invalidate();
+        return PaintToBitmap(Pages);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"active page", [this] { Pages->SetActivePageIndex(2); }},
+        {"caption", [this] { Sheets[0]->SetCaption("Digital graph"); }},
+        {"font", [this] { Pages->Font()->SetStyle({TFontStyle::fsBold}); }},
+        {"focus", [this] { Pages->SetFocus(); }},
+        {"colour", [this] { Pages->SetColor(clAqua); }},
+        {"disabled", [this] { Pages->SetEnabled(false); }},
+        {"narrower", [this] { Pages->SetBounds(8, 8, 200, 15); }},
+    };
+    for (const auto& [name, change] : changes) {
+        shown();
+        change();
+        const auto kept = shown();
+        ForgetKeptPictures();
+        EXPECT_TRUE(SamePixels(*kept, *shown())) << "after: " << name;
+    }
 }
 
 TEST_F(PagesTest, ArrowKeysStepThroughThePagesWhenFocused) {

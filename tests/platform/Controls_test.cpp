@@ -154,34 +154,39 @@ public:
     int Shrink = 0;
 };
 
-TEST_F(ControlsTest, TheBackgroundFillLeavesOutVisibleOpaqueChildren) {
+// Left out: the wide ones; a narrow child costs less to fill beneath than
+// to leave out row by row, and it paints over what lies beneath anyway.
+TEST_F(ControlsTest, TheBackgroundFillLeavesOutWideVisibleOpaqueChildren) {
+    Form.SetBounds(0, 0, 300, 100);
     auto* panel = new TWinControl(&Form);
     panel->SetParent(&Form);
-    panel->SetBounds(40, 10, 50, 60);
+    panel->SetBounds(120, 10, 170, 80);
     panel->SetColor(clGreen);
-    auto* opaque = new TOpaqueBlank(&Form, {10, 10, 30, 30});
-    auto* inner = new TOpaqueBlank(panel, {5, 5, 15, 15});
-    opaque->Fills = inner->Fills = false;
+    auto* wide = new TOpaqueBlank(&Form, {10, 10, 80, 30});
+    auto* narrow = new TOpaqueBlank(&Form, {90, 10, 110, 30});
+    auto* inner = new TOpaqueBlank(panel, {5, 5, 75, 25});
+    wide->Fills = narrow->Fills = inner->Fills = false;
     Form.PaintInvalidated();
     TCanvas* screen = Form.BackBuffer()->Canvas();
     screen->Brush()->SetColor(clRed);
     screen->FillRect(Form.ClientRect());
     Form.InvalidateArea(Form.ClientRect());
     Form.PaintInvalidated();
-    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 30, 30), clRed);
-    ExpectFilled(*Form.BackBuffer(), Rect(45, 15, 55, 25), clRed);
-    ExpectFilled(*Form.BackBuffer(), Rect(0, 0, 100, 10), clWhite);
-    ExpectFilled(*Form.BackBuffer(), Rect(30, 10, 40, 80), clWhite);
-    ExpectFilled(*Form.BackBuffer(), Rect(55, 10, 90, 15), clGreen);
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 80, 30), clRed);
+    ExpectFilled(*Form.BackBuffer(), Rect(90, 10, 110, 30), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(125, 15, 195, 35), clRed);
+    ExpectFilled(*Form.BackBuffer(), Rect(0, 0, 300, 10), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(80, 10, 120, 100), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(195, 10, 290, 90), clGreen);
 
     // Hidden, it leaves its place to the parent's fill.
-    opaque->SetVisible(false);
+    wide->SetVisible(false);
     Form.PaintInvalidated();
-    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 30, 30), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 80, 30), clWhite);
 }
 
 TEST_F(ControlsTest, AnOpaqueChildThatShrinksWhilePaintingLeavesNoHole) {
-    auto* opaque = new TOpaqueBlank(&Form, {10, 10, 30, 30});
+    auto* opaque = new TOpaqueBlank(&Form, {10, 10, 80, 30});
     Form.PaintInvalidated();
     TCanvas* screen = Form.BackBuffer()->Canvas();
     screen->Brush()->SetColor(clRed);
@@ -189,8 +194,8 @@ TEST_F(ControlsTest, AnOpaqueChildThatShrinksWhilePaintingLeavesNoHole) {
     opaque->Shrink = 5;
     Form.InvalidateArea(Form.ClientRect());
     Form.PaintInvalidated();
-    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 25, 30), clBlue);
-    ExpectFilled(*Form.BackBuffer(), Rect(25, 10, 30, 30), clWhite);
+    ExpectFilled(*Form.BackBuffer(), Rect(10, 10, 75, 30), clBlue);
+    ExpectFilled(*Form.BackBuffer(), Rect(75, 10, 80, 30), clWhite);
 }
 
 TEST_F(ControlsTest, TheTopmostEnabledVisibleControlGetsThePress) {

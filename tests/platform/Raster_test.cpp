@@ -143,7 +143,8 @@ TEST(RasterBlendMask, EveryCoverageBlendsEachChannelRoundedToNearest) {
             std::vector<std::uint32_t> pixels(coverage.size(), dest);
             const raster::Device target{pixels.data(), static_cast<raster::Coord>(pixels.size()),
                                         {0, 0, static_cast<raster::Coord>(pixels.size()), 1}};
-            raster::BlendMask(target, 0, 0, static_cast<raster::Coord>(coverage.size()), 1, coverage.data(), ink);
+            raster::BlendMask(target, 0, 0, static_cast<raster::Coord>(coverage.size()), 1, coverage.data(),
+                              static_cast<raster::Coord>(coverage.size()), ink);
             for (std::size_t x = 0; x < pixels.size(); ++x) {
                 const std::uint32_t a = coverage[x];
                 std::uint32_t expected = 0;
@@ -153,6 +154,39 @@ TEST(RasterBlendMask, EveryCoverageBlendsEachChannelRoundedToNearest) {
                 ASSERT_EQ(pixels[x], expected) << std::hex << "ink " << ink << " dest " << dest << std::dec
                                                << " coverage " << a;
             }
+        }
+}
+
+// Masks of every width the blend groups differently, their rows a stride
+// apart, clipped on either side: each pixel inside blends once by the
+// rule, an uncovered one keeps its top byte, and nothing outside changes.
+TEST(RasterBlendMask, EveryWidthBlendsEachPixelOnceInsideTheClip) {
+    constexpr std::uint32_t ink = 0x2050F0, marked = 0xAB000000;
+    const auto expected = [](std::uint32_t Dest, std::uint32_t A) {
+        if (A == 0) return Dest;
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= ((((Dest >> shift) & 0xFF) * (255 - A) + ((ink >> shift) & 0xFF) * A + 127) / 255) << shift;
+        return out;
+    };
+    constexpr raster::Coord stride = 20, rows = 3, maskStride = 16;
+    for (raster::Coord width = 1; width <= 13; ++width)
+        for (const raster::Box clip : {raster::Box{0, 0, stride, rows}, raster::Box{3, 1, 9, rows}}) {
+            std::vector<std::uint32_t> pixels(stride * rows);
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = (i % 5 == 0 ? marked : 0) | static_cast<std::uint32_t>(i * 0x0B0907);
+            const std::vector<std::uint32_t> before = pixels;
+            std::vector<std::uint8_t> coverage(maskStride * rows);
+            for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 0 : i * 37);
+            raster::BlendMask({pixels.data(), stride, clip}, 2, 0, width, rows, coverage.data(), maskStride, ink);
+            for (raster::Coord y = 0; y < rows; ++y)
+                for (raster::Coord x = 0; x < stride; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y * stride + x);
+                    const bool inside = x >= 2 && x < 2 + width && clip.Contains(x, y);
+                    const std::uint32_t a = inside ? coverage[static_cast<std::size_t>(y * maskStride + x - 2)] : 0;
+                    ASSERT_EQ(pixels[i], expected(before[i], a))
+                        << "width " << width << " clip left " << clip.Left << " at " << x << "," << y;
+                }
         }
 }
 

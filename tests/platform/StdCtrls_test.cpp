@@ -27,6 +27,9 @@ TEST_F(StdCtrlsTest, LabelSizesToItsLinesAndBreaksAtCarriageReturns) {
     EXPECT_EQ(label->Height(), 2 * lineHeight);
     label->SetCaption("one\ntwo\n\rthree");  // so is a lone LF; LF CR is two
     EXPECT_EQ(label->Height(), 4 * lineHeight);
+    label->SetCaption("last\r");  // a break at the end starts an empty line
+    EXPECT_EQ(label->Height(), 2 * lineHeight);
+    EXPECT_TRUE(NotBlank(Screen()));
     label->SetCaption("");
     EXPECT_EQ(label->Width(), 0);
     EXPECT_EQ(label->Height(), lineHeight);
@@ -66,6 +69,21 @@ TEST_F(StdCtrlsTest, LabelPaintsItsParentsColourUnlessTransparent) {
     ExpectFilled(Screen(), Rect(10, 10, 50, 23), clRed);
     label->SetTransparent(true);
     ExpectFilled(Screen(), Rect(10, 10, 50, 23), clYellow);
+}
+
+// A caption of 50 MB is measured in one pass and painted only where it
+// shows: the form looks as with the caption's first hundred characters.
+TEST_F(StdCtrlsTest, ALabelWithAHugeCaptionPaintsWhatShows) {
+    auto* label = Add<TLabel>(&Form, 10, 10, 0, 0);
+    const String caption = "Start of a long caption, " + String(50'000'000, 'x');
+    label->SetCaption(caption);
+    EXPECT_EQ(label->Width(), text::Extent(*label->Font(), caption).cx);
+    Form.PaintInvalidated();
+    TBitmap huge;
+    huge.Assign(Form.BackBuffer());
+    label->SetCaption(caption.substr(0, 100));
+    ASSERT_GT(label->Left() + label->Width(), Form.Width());
+    EXPECT_TRUE(SamePixels(huge, Screen()));
 }
 
 // ---- TCheckBox -----------------------------------------------------------------------------------

@@ -24,8 +24,33 @@ std::unique_ptr<TFont> MakeFont(const String& Name, int Height, TFontStyles Styl
     return font;
 }
 
+// Coverage of a text cell, row-major, 0 = background, 255 = full ink.
+struct TMask {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Coverage;
+};
+
+// The cell of Text in Font, read back from black text drawn on white: a
+// coverage a blends each channel to 255 - a.
+TMask Render(const TFont& Font, const String& Text) {
+    const TSize size = text::Extent(Font, Text);
+    TBitmap cell;
+    cell.SetSize(size.cx, size.cy);
+    TCanvas* canvas = cell.Canvas();
+    canvas->Font()->Assign(const_cast<TFont*>(&Font));
+    canvas->Font()->SetColor(clBlack);
+    canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+    canvas->TextOut(0, 0, Text);
+    TMask mask{size.cx, size.cy, {}};
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            mask.Coverage.push_back(static_cast<std::uint8_t>(255 - (cell.ScanLine(y)[x] & 0xFF)));
+    return mask;
+}
+
 // Rows of the mask (top to bottom) that carry any ink.
-std::vector<int> InkedRows(const text::TTextMask& Mask, std::uint8_t Threshold = 1) {
+std::vector<int> InkedRows(const TMask& Mask, std::uint8_t Threshold = 1) {
     std::vector<int> rows;
     for (int y = 0; y < Mask.Height; ++y) {
         const auto* row = &Mask.Coverage[static_cast<std::size_t>(y) * Mask.Width];
@@ -35,7 +60,7 @@ std::vector<int> InkedRows(const text::TTextMask& Mask, std::uint8_t Threshold =
 }
 
 // Rows fully covered from the left edge to the right edge.
-std::vector<int> SolidRows(const text::TTextMask& Mask) {
+std::vector<int> SolidRows(const TMask& Mask) {
     std::vector<int> rows;
     for (int y = 0; y < Mask.Height; ++y) {
         const auto* row = &Mask.Coverage[static_cast<std::size_t>(y) * Mask.Width];
@@ -93,10 +118,10 @@ TEST(TextSize, EightPointIsAnElevenPixelEm) {
     EXPECT_EQ(font.Height(), -11);
     // Liberation Sans: cell = ceil(0.905 em) + ceil(0.212 em); capitals are 0.688 em tall.
     EXPECT_EQ(text::Extent(font, "H").cy, 13);
-    EXPECT_EQ(InkedRows(text::Render(font, "H"), 128).size(), 8u);
+    EXPECT_EQ(InkedRows(Render(font, "H"), 128).size(), 8u);
     font.SetHeight(-22);
     EXPECT_EQ(text::Extent(font, "H").cy, 25);
-    EXPECT_EQ(InkedRows(text::Render(font, "H"), 128).size(), 15u);
+    EXPECT_EQ(InkedRows(Render(font, "H"), 128).size(), 15u);
     font.SetHeight(0);  // the default size
     EXPECT_EQ(text::Extent(font, "H").cy, 13);
 }
@@ -116,7 +141,7 @@ TEST(TextSize, PositiveHeightIsTheCellHeight) {
 TEST(TextSize, ExtremeHeightsAreClamped) {
     EXPECT_GT(text::Extent(*MakeFont("Arial", INT_MIN), "x").cx, 0);
     EXPECT_EQ(text::Extent(*MakeFont("Arial", INT_MIN), "x"), text::Extent(*MakeFont("Arial", -1000), "x"));
-    const text::TTextMask tiny = text::Render(*MakeFont("Arial", 1), "Hello");
+    const TMask tiny = Render(*MakeFont("Arial", 1), "Hello");
     EXPECT_EQ(tiny.Height, 1);
     EXPECT_EQ(tiny.Coverage.size(), static_cast<std::size_t>(tiny.Width));
 }
@@ -136,13 +161,13 @@ TEST(TextExtent, GrowsWithTheTextAndFollowsTheFace) {
 
 TEST(TextRender, MaskIsTheCellWithInkOnTheBaseline) {
     const auto font = MakeFont("MS Sans Serif", -11);
-    const text::TTextMask mask = text::Render(*font, "Hg");
+    const TMask mask = Render(*font, "Hg");
     const TSize extent = text::Extent(*font, "Hg");
     ASSERT_EQ(mask.Width, extent.cx);
     ASSERT_EQ(mask.Height, extent.cy);
     ASSERT_EQ(mask.Coverage.size(), static_cast<std::size_t>(mask.Width * mask.Height));
     // The baseline is at row 10 (the ascent): "H" stands on it, "g" hangs below.
-    const std::vector<int> capital = InkedRows(text::Render(*font, "H"), 128);
+    const std::vector<int> capital = InkedRows(Render(*font, "H"), 128);
     EXPECT_EQ(capital.back(), 9);
     EXPECT_GT(InkedRows(mask).back(), 9);
     EXPECT_EQ(*std::max_element(mask.Coverage.begin(), mask.Coverage.end()), 255);
@@ -150,11 +175,11 @@ TEST(TextRender, MaskIsTheCellWithInkOnTheBaseline) {
 
 TEST(TextRender, UnderlineAndStrikeOutAreSolidRows) {
     const auto plain = MakeFont("Arial", -11);
-    EXPECT_TRUE(SolidRows(text::Render(*plain, "Start")).empty());
-    const auto underline = SolidRows(text::Render(*MakeFont("Arial", -11, {TFontStyle::fsUnderline}), "Start"));
+    EXPECT_TRUE(SolidRows(Render(*plain, "Start")).empty());
+    const auto underline = SolidRows(Render(*MakeFont("Arial", -11, {TFontStyle::fsUnderline}), "Start"));
     ASSERT_EQ(underline.size(), 1u);
     EXPECT_GE(underline[0], 10);  // below the baseline
-    const auto strike = SolidRows(text::Render(*MakeFont("Arial", -11, {TFontStyle::fsStrikeOut}), "Start"));
+    const auto strike = SolidRows(Render(*MakeFont("Arial", -11, {TFontStyle::fsStrikeOut}), "Start"));
     ASSERT_EQ(strike.size(), 1u);
     EXPECT_GT(strike[0], 4);  // through the lower-case letters
     EXPECT_LT(strike[0], 10);
@@ -162,13 +187,49 @@ TEST(TextRender, UnderlineAndStrikeOutAreSolidRows) {
 
 TEST(TextRender, EmptyTextAndEightBitCharacters) {
     const auto font = MakeFont("Arial", -11, {TFontStyle::fsUnderline});
-    const text::TTextMask empty = text::Render(*font, "");
+    const TMask empty = Render(*font, "");
     EXPECT_EQ(empty.Width, 0);
     EXPECT_EQ(empty.Height, 13);
     EXPECT_TRUE(empty.Coverage.empty());
     // Bytes are Latin-1: 0xE9 is "e" with an acute accent above it.
-    const auto plain = InkedRows(text::Render(*font, "e"));
-    const auto accented = InkedRows(text::Render(*font, "\xE9"));
+    const auto plain = InkedRows(Render(*font, "e"));
+    const auto accented = InkedRows(Render(*font, "\xE9"));
     EXPECT_LT(accented.front(), plain.front());
     EXPECT_EQ(Width("Arial", "\xE9"), Width("Arial", "e"));
+}
+
+// Glyph boxes overlap in slanted and kerned pairs: where both glyphs cover
+// a pixel the cell holds the larger coverage, so that each pixel is blended
+// once; elsewhere each glyph's own coverage shows.
+TEST(TextRender, OverlappingGlyphsTakeTheLargerCoverage) {
+    const struct {
+        const char* Family;
+        Styles Style;
+        const char* Pair;
+        bool SharePixels;
+    } cases[] = {{"Arial", {Italic}, "ff", true}, {"Times New Roman", {Italic}, "fj", false}, {"Arial", {}, "AV", false}};
+    for (const auto& c : cases) {
+        const auto font = MakeFont(c.Family, -40, c.Style);
+        text::TFontSize& size = text::FontFile(text::ResolveFontFile(c.Family, c.Style)).Size(40);
+        const unsigned char first = c.Pair[0], second = c.Pair[1];
+        const text::TGlyph* glyphs[] = {&size.Glyph(first), &size.Glyph(second)};
+        const int pens[] = {0, size.Step(first, second)};
+        ASSERT_LT(pens[1] + glyphs[1]->Left, glyphs[0]->Left + glyphs[0]->Width) << c.Pair << ": no overlap";
+        const auto coverage = [&](int Index, int X, int Y) -> int {
+            const text::TGlyph& g = *glyphs[Index];
+            const int gx = X - pens[Index] - g.Left, gy = Y - (size.Ascent() - g.Top);
+            if (gx < 0 || gy < 0 || gx >= g.Width || gy >= g.Height) return 0;
+            return g.Coverage[static_cast<std::size_t>(gy * g.Width + gx)];
+        };
+        const TMask mask = Render(*font, c.Pair);
+        bool shared = false;
+        for (int y = 0; y < mask.Height; ++y)
+            for (int x = 0; x < mask.Width; ++x) {
+                shared |= coverage(0, x, y) != 0 && coverage(1, x, y) != 0;
+                ASSERT_EQ(mask.Coverage[static_cast<std::size_t>(y * mask.Width + x)],
+                          std::max(coverage(0, x, y), coverage(1, x, y)))
+                    << c.Pair << " at (" << x << ", " << y << ")";
+            }
+        EXPECT_EQ(shared, c.SharePixels) << c.Pair;
+    }
 }

@@ -38,6 +38,19 @@ static TColor At(const TBitmap& Bitmap, int X, int Y) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult SamePixels(const TBitmap& Actual, const TBitmap& Expected) {
+    if (Actual.Width() != Expected.Width() || Actual.Height() != Expected.Height())
+        return ::testing::AssertionFailure() << Actual.Width() << " x " << Actual.Height() << " bitmap, expected "
+                                             << Expected.Width() << " x " << Expected.Height();
+    for (int y = 0; y < Actual.Height(); ++y)
+        for (int x = 0; x < Actual.Width(); ++x)
+            if (Actual.ScanLine(y)[x] != Expected.ScanLine(y)[x])
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
+                                                     << ColorName(At(Actual, x, y)) << ", expected "
+                                                     << ColorName(At(Expected, x, y));
+    return ::testing::AssertionSuccess();
+}
+
 char LetterOf(TColor Color, const TLegend& Legend) {
     const TColor rgb = ColorToRGB(Color);
     for (const auto& [colour, letter] : Legend)

@@ -24,6 +24,10 @@ std::string ColorName(TColor Color);
 // Every pixel of Area (right and bottom exclusive) is Expected.
 ::testing::AssertionResult FilledWith(const TBitmap& Bitmap, const TRect& Area, TColor Expected);
 
+// Both bitmaps have the same size and the same pixel words (the first
+// difference is named).
+::testing::AssertionResult SamePixels(const TBitmap& Actual, const TBitmap& Expected);
+
 #define ExpectPixel(bitmap, x, y, colour) EXPECT_TRUE(PixelIs((bitmap), (x), (y), (colour)))
 #define ExpectFilled(bitmap, rect, colour) EXPECT_TRUE(FilledWith((bitmap), (rect), (colour)))
 
