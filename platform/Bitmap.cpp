@@ -31,6 +31,12 @@ bool FitsBitmapLimits(std::int64_t Width, std::int64_t Height) {
     return Width <= kMaxBitmapSide && Height <= kMaxBitmapSide && Width * Height <= kMaxBitmapPixels;
 }
 
+TSize FitToBitmapLimits(std::int64_t Width, std::int64_t Height) {
+    const std::int64_t width = std::clamp<std::int64_t>(Width, 0, kMaxBitmapSide);
+    const std::int64_t tallest = width == 0 ? kMaxBitmapSide : std::min<std::int64_t>(kMaxBitmapSide, kMaxBitmapPixels / width);
+    return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(std::clamp<std::int64_t>(Height, 0, tallest))};
+}
+
 void CheckBitmapLimits(const String& What, std::int64_t Width, std::int64_t Height) {
     if (FitsBitmapLimits(Width, Height)) return;
     throw EOutOfResources(What + ": " + std::to_string(Width) + " x " + std::to_string(Height) +

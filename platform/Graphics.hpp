@@ -305,6 +305,9 @@ constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 25;
 // instead of taking the machine's memory.
 constexpr std::int64_t kMaxPixelsInAll = std::int64_t{1} << 28;
 bool FitsBitmapLimits(std::int64_t Width, std::int64_t Height);
+// The size cut to the limits: each side at most the largest, then the
+// height as far as the pixels in all allow.
+TSize FitToBitmapLimits(std::int64_t Width, std::int64_t Height);
 // Raises EOutOfResources ("What: W x H pixels is more than ...") beyond the
 // limits; negative sides count as empty.
 void CheckBitmapLimits(const String& What, std::int64_t Width, std::int64_t Height);

@@ -117,8 +117,11 @@ void TLabel::AdjustBounds() {
     if (!FAutoSize || IsLoading(this)) return;
     // A label needs only its widest line and how many lines there are: one
     // pass over the caption.
-    const TSize size = text::LinesExtent(*Font(), FCaption);
-    const int left = FAlignment == TAlignment::taRightJustify ? Left() + Width() - size.cx : Left();
+    // A caption larger than any picture makes the largest label there is.
+    const TSize text = text::LinesExtent(*Font(), FCaption);
+    const TSize size = FitToBitmapLimits(text.cx, text.cy);
+    const int left =
+        FAlignment == TAlignment::taRightJustify ? ClampCoord(std::int64_t{Left()} + Width() - size.cx) : Left();
     SetBounds(left, Top(), size.cx, size.cy);
 }
 

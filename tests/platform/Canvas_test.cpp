@@ -846,6 +846,12 @@ TEST(Bitmap, ASizeBeyondTheLimitsIsRefusedAndTheBitmapKept) {
     }
     bitmap.SetSize(8192, 4096);  // the whole area allowed
     EXPECT_EQ(bitmap.Height(), 4096);
+    // Sizes that follow content are cut to fit instead.
+    EXPECT_EQ(FitToBitmapLimits(100, 20), (TSize{100, 20}));
+    EXPECT_EQ(FitToBitmapLimits(INT64_MAX, 13), (TSize{kMaxBitmapSide, 13}));
+    EXPECT_EQ(FitToBitmapLimits(40, 1000000), (TSize{40, kMaxBitmapSide}));
+    EXPECT_EQ(FitToBitmapLimits(1000000, 1000000), (TSize{kMaxBitmapSide, 1024}));
+    EXPECT_EQ(FitToBitmapLimits(-5, -5), (TSize{0, 0}));
 }
 
 // However many large pictures are held, all of them together stay within

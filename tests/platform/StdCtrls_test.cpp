@@ -77,7 +77,9 @@ TEST_F(StdCtrlsTest, ALabelWithAHugeCaptionPaintsWhatShows) {
     auto* label = Add<TLabel>(&Form, 10, 10, 0, 0);
     const String caption = "Start of a long caption, " + String(50'000'000, 'x');
     label->SetCaption(caption);
-    EXPECT_EQ(label->Width(), text::Extent(*label->Font(), caption).cx);
+    // Wider than any picture: the widest label there is.
+    EXPECT_GT(text::Extent(*label->Font(), caption).cx, kMaxBitmapSide);
+    EXPECT_EQ(label->Width(), kMaxBitmapSide);
     Form.PaintInvalidated();
     TBitmap huge;
     huge.Assign(Form.BackBuffer());
