@@ -15,8 +15,8 @@ bool TurnAtDesignTime(TControl& Control) {
 }
 
 void DrawEdge3D(TCanvas* Canvas, const TRect& Rect, TColor First, TColor Second) {
-    const int right = Rect.Right - 1;
-    const int bottom = Rect.Bottom - 1;
+    const int right = ToInt(std::int64_t{Rect.Right} - 1);
+    const int bottom = ToInt(std::int64_t{Rect.Bottom} - 1);
     Canvas->Pen()->SetColor(First);
     Canvas->MoveTo(Rect.Left, bottom);
     Canvas->LineTo(Rect.Left, Rect.Top);

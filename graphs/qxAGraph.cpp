@@ -187,8 +187,9 @@ void TqxAGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 // ---- samples ------------------------------------------------------------------------
 
 int TqxAGraph::Trim() {
+    if (FMaxItems <= 0) return 0;
     const int excess = FLstValues->Count() - FMaxItems;
-    if (FMaxItems <= 0 || excess <= 0) return 0;
+    if (excess <= 0) return 0;
     FLstValues->DeleteRange(0, excess);
     return excess;
 }

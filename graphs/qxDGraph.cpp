@@ -76,8 +76,9 @@ void TqxDGraph::SetMaxItems(int Value) {
 
 // The oldest samples go, in one step however many there are.
 void TqxDGraph::TrimToMaxItems() {
+    if (FMaxItems <= 0) return;
     const int excess = FLstValues->Count() - FMaxItems;
-    if (FMaxItems > 0 && excess > 0) FLstValues->DeleteRange(0, excess);
+    if (excess > 0) FLstValues->DeleteRange(0, excess);
 }
 
 int TqxDGraph::AddValues(const String& Text, bool Repaint) {

@@ -8,6 +8,7 @@
 namespace qxSliderGauge {
 
 using qxBase::ToInt;
+using qxBase::ToRect;
 
 namespace {
 
@@ -18,8 +19,8 @@ namespace {
 void DrawEdge(TCanvas* Canvas, const TRect& Rect, TBorder3DStyle Style, int TopEnd) {
     if (Style != bsRaised && Style != bsLowered) return;
     const bool raised = Style == bsRaised;
-    const int right = Rect.Right - 1;
-    const int bottom = Rect.Bottom - 1;
+    const int right = ToInt(std::int64_t{Rect.Right} - 1);
+    const int bottom = ToInt(std::int64_t{Rect.Bottom} - 1);
     Canvas->Pen()->SetColor(raised ? clWhite : clGray);
     Canvas->MoveTo(Rect.Left, Rect.Top);
     Canvas->LineTo(Rect.Left, bottom);
@@ -191,41 +192,42 @@ void TqxSliderGauge::DrawInactiveTrack(TCanvas* Canvas) {
     if (Enabled() && FInactiveColor == FBGColor) return;
     const TColor color = Enabled() ? FInactiveColor : FDisabledColor;
     SetPenAndBrush(Canvas, color, color);
-    const int m = FBorderMargin;
-    Canvas->Rectangle(m, m, Width() - m, Height() - m);
+    const std::int64_t m = FBorderMargin;
+    Canvas->Rectangle(ToRect(m, m, Width() - m, Height() - m));
 }
 
 void TqxSliderGauge::DrawActiveZone(TCanvas* Canvas) {
     const TColor color = Enabled() ? FActiveColor : FDisabledColor;
     SetPenAndBrush(Canvas, color, color);
-    const int m = FBorderMargin;
-    int start = Horizontal() ? m : Height() - m;
+    const std::int64_t m = FBorderMargin;
+    std::int64_t start = Horizontal() ? m : Height() - m;
     if (FActiveZoneStart == asZero) start = ZoneCoordinate(Percent(0));
     if (FActiveZoneStart == asStartValue) start = ZoneCoordinate(Percent(FActiveZoneStartValue));
-    const int end = ZoneCoordinate(Percent(FPosition));
+    const std::int64_t end = ZoneCoordinate(Percent(FPosition));
     // A position before the start point gives the two ends in reverse order.
     const auto [low, high] = std::minmax(start, end);
-    const TRect zone = Horizontal() ? Rect(low, m, high, Height() - m) : Rect(m, low, Width() - m, high);
+    const TRect zone = Horizontal() ? ToRect(low, m, high, Height() - m) : ToRect(m, low, Width() - m, high);
     Canvas->Rectangle(zone.Left, zone.Top, zone.Right, zone.Bottom);
     if (FActiveZone3D) qxBase::DrawEdge3D(Canvas, zone, clWhite, clGray);
 }
 
 void TqxSliderGauge::DrawButton(TCanvas* Canvas) {
-    const int c = ButtonCentre();
-    const int half = FButtonLength / 2;
-    const int b = FButtonBorderOffset;
-    const TRect button = Horizontal() ? Rect(c - half, b, c + half, Height() - b) : Rect(b, c - half, Width() - b, c + half);
+    const std::int64_t c = ButtonCentre();
+    const std::int64_t half = FButtonLength / 2;
+    const std::int64_t b = FButtonBorderOffset;
+    const TRect button =
+        Horizontal() ? ToRect(c - half, b, c + half, Height() - b) : ToRect(b, c - half, Width() - b, c + half);
     SetPenAndBrush(Canvas, FButton3DStyle == bsNone ? FButtonColor : FButtonBorderColor,
                    Enabled() ? FButtonColor : FDisabledColor);
     Canvas->Rectangle(button.Left, button.Top, button.Right, button.Bottom);
     DrawEdge(Canvas, button, FButton3DStyle, button.Right);
     if (!FButtonNotch || !Enabled()) return;
     SetPenAndBrush(Canvas, FButtonNotchColor, FButtonNotchColor);
-    const int nhalf = FButtonNotchWidth / 2;
+    const std::int64_t nhalf = FButtonNotchWidth / 2;
     if (Horizontal())
-        Canvas->Rectangle(c - nhalf, b + 2, c + nhalf, Height() - b - 2);
+        Canvas->Rectangle(ToRect(c - nhalf, b + 2, c + nhalf, Height() - b - 2));
     else
-        Canvas->Rectangle(b + 2, c - nhalf, Width() - b - 2, c + nhalf);
+        Canvas->Rectangle(ToRect(b + 2, c - nhalf, Width() - b - 2, c + nhalf));
 }
 
 // ---- mouse ------------------------------------------------------------------------------
