@@ -21,12 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return true;
     }();
     (void)ready;
+    // Small graphs: the samples are what is tried, not the pixels.
     TForm form(nullptr);
-    form.SetBounds(0, 0, 460, 330);
+    form.SetBounds(0, 0, 200, 240);
     auto* analog = new TqxAGraph(&form);
     analog->SetParent(&form);
+    analog->SetBounds(0, 0, 200, 120);
     auto* digital = new TqxDGraph(&form);
     digital->SetParent(&form);
+    digital->SetBounds(0, 120, 200, 120);
     analog->SetMaxItems(500);
     digital->SetMaxItems(500);
     form.Show();
@@ -37,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const std::size_t end = text.find('\n');
         const std::string line(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        analog->AddValues(line, samples % 16 == 0);
-        digital->AddValues(line, samples % 16 == 0);
+        // A few repaints along the way; the rest is one paint at the end.
+        analog->AddValues(line, samples % 256 == 0);
+        digital->AddValues(line, samples % 256 == 0);
     }
     form.PaintInvalidated();
     return 0;
