@@ -51,7 +51,7 @@ public:
     // The one-pixel runs of the rows inside Window, with their places
     // along the path.
     void TraceRuns(const Box& Window, std::vector<PathRun>& Runs) const {
-        ForWalkRows(Window, [&](Coord K, bool Upper) { AddRowRuns(K, Upper, Runs); });
+        ForWalkRows(Window, [&](Coord K, bool Upper) { AddRowRuns(K, Upper, Runs); }, [](const Box&) { return true; });
         const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
         const Coord right = FRect.Right - 1, left = FRect.Left;
         // Each edge from its first pixel after the corner's.
@@ -75,7 +75,9 @@ public:
 
     // A disc at every pixel of the path and the bands between them.
     void Stroke(WideStroke& Pen) const {
-        ForWalkRows(Pen.Window().Inflated(1), [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); });
+        ForWalkRows(
+            Pen.Window().Inflated(1), [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); },
+            [&](const Box& Runs) { return Pen.Reaches(Runs); });
         const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
         const Coord right = FRect.Right - 1, left = FRect.Left;
         Pen.AddBand({RightX(FLastX), top}, {LeftX(FLastX), top});
@@ -118,13 +120,12 @@ private:
     }
 
     // Calls Visit(K, upper half?) for the walk rows whose device row lies in
-    // Window and whose run in either corner meets Window's columns.
-    template <class Visitor>
-    void ForWalkRows(const Box& Window, Visitor&& Visit) const {
+    // Window and whose run in either corner meets Window's columns, but for
+    // the stretches of rows Near finds too far by the box of their runs.
+    template <class Visitor, class Nearness>
+    void ForWalkRows(const Box& Window, Visitor&& Visit, Nearness&& Near) const {
         const auto visit = [&](Coord First, Coord End, bool Upper) {
-            const auto each = [&](std::pair<Coord, Coord> Rows) {
-                for (Coord k = Rows.first; k < Rows.second; ++k) Visit(k, Upper);
-            };
+            const auto each = [&](std::pair<Coord, Coord> Rows) { VisitNear(Rows.first, Rows.second, Upper, Visit, Near); };
             const auto right = CornerRows(First, End, Window, true), left = CornerRows(First, End, Window, false);
             // Each row once: the ranges apart, or as one.
             if (right.first >= right.second || left.first >= left.second || right.second < left.first ||
@@ -138,6 +139,28 @@ private:
         const Coord end = FLastRow + 1;
         visit(std::max<Coord>(0, UpperRow(0) - (Window.Bottom - 1)), std::min(end, UpperRow(0) - Window.Top + 1), true);
         visit(std::max<Coord>(0, Window.Top - LowerRow(0)), std::min(end, Window.Bottom - LowerRow(0)), false);
+    }
+
+    // Visits the rows First .. End - 1 of one half, halving away each
+    // stretch whose runs' boxes (the two corners') Near finds too far: a far
+    // part of a large curve costs one test.
+    template <class Visitor, class Nearness>
+    void VisitNear(Coord First, Coord End, bool Upper, Visitor& Visit, Nearness& Near) const {
+        if (First >= End) return;
+        const QuarterRow first = Row(First), last = Row(End - 1);
+        const Coord top = Upper ? UpperRow(End - 1) : LowerRow(First);
+        const Coord bottom = (Upper ? UpperRow(First) : LowerRow(End - 1)) + 1;
+        const Box right{RightX(last.Exit), top, RightX(first.Enter) + 1, bottom};
+        const Box left{LeftX(first.Enter), top, LeftX(last.Exit) + 1, bottom};
+        if (!Near(right) && !Near(left)) return;
+        constexpr Coord kStretch = 16;
+        if (End - First <= kStretch) {
+            for (Coord k = First; k < End; ++k) Visit(k, Upper);
+            return;
+        }
+        const Coord middle = First + (End - First) / 2;
+        VisitNear(First, middle, Upper, Visit, Near);
+        VisitNear(middle, End, Upper, Visit, Near);
     }
 
     // The walk rows First <= K < End whose run in the right (left) corner

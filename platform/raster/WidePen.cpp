@@ -251,6 +251,15 @@ void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, R
 WideStroke::WideStroke(const Box& Clip, Coord Width)
     : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip) {}
 
+bool WideStroke::Reaches(const Box& Points) const {
+    const auto gap = [](Coord Lo1, Coord Hi1, Coord Lo2, Coord Hi2) {
+        return static_cast<double>(std::max<Coord>({0, Lo2 - Hi1, Lo1 - Hi2}));
+    };
+    const double across = gap(Points.Left, Points.Right - 1, FClip.Left, FClip.Right - 1);
+    const double down = gap(Points.Top, Points.Bottom - 1, FClip.Top, FClip.Bottom - 1);
+    return std::hypot(across, down) <= static_cast<double>(ReachOf(FWidth) + 1);
+}
+
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     if (Y < FWindow.Top || Y >= FWindow.Bottom) return;
     const Coord lo = std::min(X1, X2), hi = std::max(X1, X2);

@@ -62,6 +62,8 @@ public:
     static constexpr Coord ReachOf(Coord Width) { return Width / 2 + 2; }
     // The rows worth tracing a path in: the clip widened by the reach.
     Box Window() const { return FWindow; }
+    // Whether a path point inside Points could paint a pixel of the clip.
+    bool Reaches(const Box& Points) const;
 
     // Discs at the pixels X1..X2 (either order) of row Y.
     void AddDiscs(Coord Y, Coord X1, Coord X2);

@@ -577,6 +577,14 @@ TEST(CanvasWidePen, AHugePenFarAwayPaintsOnlyWhereItReaches) {
         });
     };
     EXPECT_EQ(drawn(-1000000000), Drawn(12, 12, [](TCanvas&) {}));
+    // A ring round the board that the pen's edge stops short of, all along.
+    EXPECT_EQ(Drawn(12, 12,
+                    [](TCanvas& c) {
+                        c.Pen()->SetWidth(INT32_MAX);
+                        c.Brush()->SetStyle(TBrushStyle::bsClear);
+                        c.Ellipse(-600000000, -600000000, 600000000, 600000000);
+                    }),
+              Drawn(12, 12, [](TCanvas&) {}));
     // The band spans Y - 2^29 .. Y + 2^29 - 1: rows 0 to 7 when Y = 8 - 2^29.
     std::string expected;
     for (int y = 0; y < 12; ++y) expected += std::string(12, y < 8 ? '#' : '.') + "\n";
