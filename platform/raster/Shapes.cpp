@@ -75,9 +75,15 @@ public:
 
     // A disc at every pixel of the path and the bands between them.
     void Stroke(WideStroke& Pen) const {
-        ForWalkRows(
-            Pen.Window().Inflated(1), [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); },
-            [&](const Box& Runs) { return Pen.Reaches(Runs); });
+        // A stretch of the curve from which the pen covers the whole clip
+        // settles the picture; the rest of the walk is passed over.
+        const auto near = [&](const Box& Runs) {
+            if (Pen.CoversClip()) return false;
+            const WideStroke::TReach reach = Pen.ReachFrom(Runs);
+            if (reach == WideStroke::TReach::Whole) Pen.CoverClip();
+            return reach == WideStroke::TReach::Part;
+        };
+        ForWalkRows(Pen.Window().Inflated(1), [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); }, near);
         const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
         const Coord right = FRect.Right - 1, left = FRect.Left;
         Pen.AddBand({RightX(FLastX), top}, {LeftX(FLastX), top});

@@ -251,13 +251,23 @@ void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, R
 WideStroke::WideStroke(const Box& Clip, Coord Width)
     : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip) {}
 
-bool WideStroke::Reaches(const Box& Points) const {
+WideStroke::TReach WideStroke::ReachFrom(const Box& Points) const {
+    // The nearest and the farthest the two boxes' pixels lie apart.
     const auto gap = [](Coord Lo1, Coord Hi1, Coord Lo2, Coord Hi2) {
         return static_cast<double>(std::max<Coord>({0, Lo2 - Hi1, Lo1 - Hi2}));
     };
-    const double across = gap(Points.Left, Points.Right - 1, FClip.Left, FClip.Right - 1);
-    const double down = gap(Points.Top, Points.Bottom - 1, FClip.Top, FClip.Bottom - 1);
-    return std::hypot(across, down) <= static_cast<double>(ReachOf(FWidth) + 1);
+    const auto span = [](Coord Lo1, Coord Hi1, Coord Lo2, Coord Hi2) {
+        return static_cast<double>(std::max(Hi2 - Lo1, Hi1 - Lo2));
+    };
+    const Coord right = Points.Right - 1, bottom = Points.Bottom - 1, clipRight = FClip.Right - 1,
+                clipBottom = FClip.Bottom - 1;
+    const double nearest = std::hypot(gap(Points.Left, right, FClip.Left, clipRight),
+                                      gap(Points.Top, bottom, FClip.Top, clipBottom));
+    if (nearest > static_cast<double>(ReachOf(FWidth) + 1)) return TReach::Nowhere;
+    const double farthest = std::hypot(span(Points.Left, right, FClip.Left, clipRight),
+                                       span(Points.Top, bottom, FClip.Top, clipBottom));
+    // As in CoversClip: a disc covers the points within (Width - 8) / 2.
+    return farthest <= (static_cast<double>(FWidth) - 8) / 2 ? TReach::Whole : TReach::Part;
 }
 
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
@@ -332,7 +342,13 @@ void WideStroke::AddPath(std::span<const Point> Points, bool Closed) {
 }
 
 Coverage& WideStroke::Pixels() {
-    if (!FMerged) FCover.Normalize();
+    if (FMerged) return FCover;
+    if (FCoversClip) {
+        FCover = Coverage(FClip);
+        for (Coord y = FClip.Top; y < FClip.Bottom; ++y) FCover.Add(y, FClip.Left, FClip.Right);
+    } else {
+        FCover.Normalize();
+    }
     FMerged = true;
     return FCover;
 }

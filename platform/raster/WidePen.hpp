@@ -62,8 +62,13 @@ public:
     static constexpr Coord ReachOf(Coord Width) { return Width / 2 + 2; }
     // The rows worth tracing a path in: the clip widened by the reach.
     Box Window() const { return FWindow; }
-    // Whether a path point inside Points could paint a pixel of the clip.
-    bool Reaches(const Box& Points) const;
+    // How much of the clip the pen covers from a path point inside Points:
+    // nothing from any of them, part, or all of it from every one.
+    enum class TReach { Nowhere, Part, Whole };
+    TReach ReachFrom(const Box& Points) const;
+    // Every pixel of the clip is covered: what is added later changes nothing.
+    void CoverClip() { FCoversClip = true; }
+    bool CoversClip() const { return FCoversClip; }
 
     // Discs at the pixels X1..X2 (either order) of row Y.
     void AddDiscs(Coord Y, Coord X1, Coord X2);
@@ -87,6 +92,7 @@ private:
     std::shared_ptr<const Disc> FDisc;
     Coverage FCover;
     bool FMerged = false;
+    bool FCoversClip = false;
     std::vector<Coord> FColumns;  // scratch: a band row's crossings
     EdgeScan FScan;
     std::array<std::vector<Span>, 9> FSteps;
