@@ -204,9 +204,9 @@ void TqxSliderGauge::DrawActiveZone(TCanvas* Canvas) {
     if (FActiveZoneStart == asZero) start = ZoneCoordinate(Percent(0));
     if (FActiveZoneStart == asStartValue) start = ZoneCoordinate(Percent(FActiveZoneStartValue));
     const std::int64_t end = ZoneCoordinate(Percent(FPosition));
-    // A position before the start point gives the two ends in reverse order.
-    const auto [low, high] = std::minmax(start, end);
-    const TRect zone = Horizontal() ? ToRect(low, m, high, Height() - m) : ToRect(m, low, Width() - m, high);
+    // A position before the start point gives the two ends in reverse order:
+    // the fill is the rectangle between them, the edge keeps their order.
+    const TRect zone = Horizontal() ? ToRect(start, m, end, Height() - m) : ToRect(m, end, Width() - m, start);
     Canvas->Rectangle(zone.Left, zone.Top, zone.Right, zone.Bottom);
     if (FActiveZone3D) qxBase::DrawEdge3D(Canvas, zone, clWhite, clGray);
 }

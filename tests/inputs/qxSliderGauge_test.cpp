@@ -142,6 +142,30 @@ TEST_F(SliderGaugeTest, TheZoneStartsAtZeroOrAtTheStartValueEitherSideOfThePosit
     EXPECT_EQ(Row(1), "0:-,48:A,154:-");  // 25 % to 80 %
 }
 
+// A position below the start point: the fill lies between the two ends, and
+// the raised edge runs from the start's side, white there and grey on the
+// far side of the position, outside the fill on both.
+TEST_F(SliderGaugeTest, AReversedZoneKeepsItsEdgeInTheOrderOfItsEnds) {
+    Gauge->SetBorderMargin(0);
+    Gauge->SetButtonBorderOffset(3);
+    Gauge->SetBorder3DStyle(bsNone);
+    Gauge->SetBGColor(clBlack);
+    Gauge->SetInactiveColor(clBlack);
+    Gauge->SetMinValue(-100);
+    Gauge->SetActiveZoneStart(asZero);
+    Gauge->SetPosition(-50);  // zone from 96 (0) back to 48 (-50)
+    EXPECT_EQ(Row(0), "0:K,47:-,48:W,97:K");
+    EXPECT_EQ(Row(1), "0:K,47:-,48:A,96:W,97:K");
+    EXPECT_EQ(Row(14), "0:K,47:-,96:W,97:K");
+
+    Gauge->SetOrientation(voVertical);
+    Gauge->SetBounds(0, 0, 15, 193);  // zone from 97 (0) down to 145 (-50)
+    Gauge->Paint();
+    EXPECT_EQ(Column(0), "0:K,96:W,146:K");
+    EXPECT_EQ(Column(1), "0:K,96:-,97:A,145:W,146:K");
+    EXPECT_EQ(Column(14), "0:K,96:-,146:K");
+}
+
 TEST_F(SliderGaugeTest, PositionIsClampedAfterTheComparison) {
     Gauge->SetPosition(500);
     EXPECT_EQ(Gauge->Position(), 100);
