@@ -42,35 +42,32 @@ std::optional<std::uint64_t> ParseDigits(std::string_view Digits, unsigned Base,
     return value;
 }
 
-// Strips a hexadecimal prefix ("$", "x", "X", "0x", "0X") if there is one.
+// Strips a hexadecimal prefix ("$", "x", "X", "0x") if there is one.
 bool TakeHexPrefix(std::string_view& Text) {
     if (Text.starts_with('$') || Text.starts_with('x') || Text.starts_with('X')) {
         Text.remove_prefix(1);
         return true;
     }
-    if (Text.size() >= 2 && Text[0] == '0' && (Text[1] == 'x' || Text[1] == 'X')) {
+    if (Text.starts_with("0x")) {
         Text.remove_prefix(2);
         return true;
     }
     return false;
 }
 
-// Decimal values keep to -2^31 .. 2^31-1. Hexadecimal digits are a 32-bit
-// pattern (up to $FFFFFFFF, so "$FFFFFFFF" is -1) that a minus sign then
-// negates with wrap-around, as the platform's conversion does.
+// Leading blanks, then a hexadecimal number (no sign) or signed decimal
+// digits, either within -2^31 .. 2^31-1.
 std::optional<int> ParseInteger(std::string_view Text) {
     while (Text.starts_with(' ')) Text.remove_prefix(1);
+    if (TakeHexPrefix(Text)) {
+        const auto value = ParseDigits(Text, 16, INT32_MAX);
+        if (!value) return std::nullopt;
+        return static_cast<int>(*value);
+    }
     bool negative = false;
     if (Text.starts_with('+') || Text.starts_with('-')) {
         negative = Text[0] == '-';
         Text.remove_prefix(1);
-    }
-    if (TakeHexPrefix(Text)) {
-        const auto bits = ParseDigits(Text, 16, UINT32_MAX);
-        if (!bits) return std::nullopt;
-        const std::uint32_t pattern = negative ? 0u - static_cast<std::uint32_t>(*bits)
-                                               : static_cast<std::uint32_t>(*bits);
-        return static_cast<int>(pattern);
     }
     const std::uint64_t limit = negative ? std::uint64_t{INT32_MAX} + 1 : std::uint64_t{INT32_MAX};
     const auto magnitude = ParseDigits(Text, 10, limit);

@@ -207,6 +207,9 @@ TEST_F(SevenSegTest, ValuesAreRightAlignedWithBlanksZerosOrOverflow) {
         {"blank and plus sign draw no segments", 4, false, ofShowErr, Str(" +5"), " __5", " +5", 5},
         {"hexadecimal: only 1 and E have patterns", 4, false, ofShowErr, Str("x1E"), " _1E", "x1E", 30},
         {"dollar and F have none", 4, true, ofShowErr, Str("$1F"), "0_1_", "$1F", 31},
+        {"no sign before a hexadecimal number", 4, false, ofShowErr, Str("-$10"), "   0", "0", 0},
+        {"hexadecimal beyond 32 bits", 4, false, ofShowErr, Str("$FFFFFFFF"), "   0", "0", 0},
+        {"0X is no prefix", 4, false, ofShowErr, Str("0X10"), "   0", "0", 0},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.Name);

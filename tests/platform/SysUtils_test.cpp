@@ -47,14 +47,8 @@ TEST(StrToInt, AcceptsThePlatformSyntax) {
         {"x10", 16},
         {"X10", 16},
         {"0x10", 16},
-        {"0X10", 16},
-        {"-$10", -16},
-        {"+$10", 16},
-        {"  -0x1", -1},
+        {"  0x1", 1},
         {"$7FFFFFFF", INT_MAX},
-        {"$80000000", INT_MIN},
-        {"$FFFFFFFF", -1},
-        {"-$FFFFFFFF", 1},
         {"$00000000FF", 255},
     };
     for (const auto& c : cases) {
@@ -70,6 +64,9 @@ TEST(StrToInt, RefusesEverythingElseWithTheText) {
         "", " ", "12 ", "1 2", "12.5", "1e3", "abc", "12a", "- 5", "--5", "+-5", "+", "-",
         "$", "0x", "x", "$G", "$-10", "0x-1", "2147483648", "-2147483649", "99999999999",
         "$100000000", "\t5", "5\n",
+        // A sign is for decimal digits only, "0X" is no prefix, and a
+        // hexadecimal value keeps to the 32-bit range too.
+        "-$10", "+$10", "  -0x1", "0X10", "$80000000", "$FFFFFFFF", "-$FFFFFFFF",
     };
     for (const char* text : refused) {
         int value = 12345;
