@@ -79,6 +79,21 @@ bool Change(T& Field, const std::type_identity_t<T>& Value, Show&& Shown) {
     return true;
 }
 
+// Holds Field at Value while the guard lives, then puts the old value back,
+// also when an exception leaves the scope.
+template <class T>
+class TTemporaryValue {
+public:
+    TTemporaryValue(T& Field, T Value) : FField(Field), FOld(std::exchange(Field, std::move(Value))) {}
+    ~TTemporaryValue() { FField = std::move(FOld); }
+    TTemporaryValue(const TTemporaryValue&) = delete;
+    TTemporaryValue& operator=(const TTemporaryValue&) = delete;
+
+private:
+    T& FField;
+    T FOld;
+};
+
 // ---- persistence -------------------------------------------------------------
 
 class TPersistent : public TObject {

@@ -181,13 +181,9 @@ void TControl::Paint() {}
 // Runs Body with the canvas clipped to Clip (a paint of part of the control).
 template <class F>
 void TControl::PaintClipped(const TRect& Clip, F Body) {
-    const bool wasPainting = FPainting;
-    const TRect oldClip = FPaintClip;
-    FPainting = true;
-    FPaintClip = Clip;
+    const TTemporaryValue painting(FPainting, true);
+    const TTemporaryValue clip(FPaintClip, Clip);
     Body();
-    FPainting = wasPainting;
-    FPaintClip = oldClip;
 }
 
 void TControl::PaintArea(const TRect& Area) {
@@ -410,9 +406,8 @@ void TWinControl::PaintArea(const TRect& Area) {
     // A child that sized itself while painting (an automatic size) left part
     // of its old bounds unpainted: paint again, erasing everything.
     if (CoverLayout() != layout) {
-        FCutCovered = false;
+        const TTemporaryValue erasingAll(FCutCovered, false);
         PaintLayers(Area);
-        FCutCovered = true;
     }
 }
 

@@ -106,16 +106,10 @@ void TCustomForm::PaintedForRequest(const std::function<void()>& Body) {
         PaintInvalidated();
         return Body();
     }
-    FPaintingHidden = true;
-    try {
-        FInvalid = {};
-        PaintArea(ClientRect());
-        Body();
-    } catch (...) {
-        FPaintingHidden = false;
-        throw;
-    }
-    FPaintingHidden = false;
+    const TTemporaryValue paintingHidden(FPaintingHidden, true);
+    FInvalid = {};
+    PaintArea(ClientRect());
+    Body();
 }
 
 bool TCustomForm::PaintInvalidated() {

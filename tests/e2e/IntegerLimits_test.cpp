@@ -12,6 +12,7 @@
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/Forms.hpp"
 #include "platform/streaming/Registry.hpp"
+#include "TestSupport.hpp"
 
 namespace {
 
@@ -87,6 +88,69 @@ std::string Exercise(const std::string& Text) {
     EXPECT_LT(error.size(), 300u) << error;
     delete form;
     return error;
+}
+
+// A form of Text's resource, shown; true when its first paint raised
+// EOutOfResources (a control that sized itself beyond the limits).
+bool ShowFailing(TForm& Form, const std::string& Text) {
+    Form.ReadResource(Text, "limits.dfm");
+    Form.Show();
+    try {
+        Form.PaintInvalidated();
+    } catch (const EOutOfResources&) {
+        return true;
+    }
+    return false;
+}
+
+// Moves the control and paints it the way a setter does; the control's
+// paint state must be what it would be had no paint ever failed.
+void MoveAndPaintAtOnce(TForm& Form) {
+    Form.InvalidateArea(Form.ClientRect());
+    Form.PaintInvalidated();
+    auto* control = static_cast<TControl*>(Form.FindComponent("C"));
+    control->SetLeft(control->Left() + 50);
+    control->Paint();
+}
+
+TEST(IntegerLimits, AControlWhosePaintFailedOnceThenSetRightPaintsAsOneThatNeverFailed) {
+    RegisterGlowpanelClasses();
+    int failed = 0;
+    for (TLimitCase& c : Controls())
+        for (const std::string& path : c.Paths)
+            for (const char* value : kValues) {
+                SCOPED_TRACE(c.ClassName + "." + path + " = " + value);
+                TForm failing(nullptr);
+                try {
+                    if (!ShowFailing(failing, Resource(c.ClassName, path, value))) continue;
+                } catch (const EReadError&) {
+                    continue;
+                }
+                ++failed;
+                TForm fresh(nullptr);
+                ASSERT_FALSE(ShowFailing(fresh, Resource(c.ClassName, "Top", "0")));
+                // Set right: the failing value back to the fresh control's.
+                TComponent* control = failing.FindComponent("C");
+                const TComponent* model = fresh.FindComponent("C");
+                const TClassInfo* info = TClassRegistry::Instance().ClassOf(control);
+                std::string object = path;
+                TObject* target = control;
+                const TObject* source = model;
+                if (const auto dot = path.find('.'); dot != std::string::npos) {
+                    const TPropInfo* sub = info->FindProperty(path.substr(0, dot));
+                    target = sub->SubObject(control);
+                    source = sub->SubObject(const_cast<TComponent*>(model));
+                    info = TClassRegistry::Instance().ClassOf(target);
+                    object = path.substr(dot + 1);
+                }
+                const TPropInfo* property = info->FindProperty(object);
+                property->Set(target, property->Get(const_cast<TObject*>(source)));
+                MoveAndPaintAtOnce(failing);
+                MoveAndPaintAtOnce(fresh);
+                EXPECT_TRUE(SamePixels(*failing.BackBuffer(), *fresh.BackBuffer()));
+            }
+    // The VU meter and the commutator size themselves while painting.
+    EXPECT_GT(failed, 0);
 }
 
 TEST(IntegerLimits, EveryIntegerPropertyAtTheLimitsShowsOrFailsCleanly) {
