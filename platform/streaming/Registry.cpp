@@ -131,6 +131,7 @@ TClassInfo& TClassRegistry::Add(const String& Name, const String& ParentName) {
     info.Parent = parent;
     info.Create = nullptr;
     info.Properties.clear();
+    info.Methods.clear();
     return info;
 }
 

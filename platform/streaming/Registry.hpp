@@ -103,7 +103,7 @@ struct TClassInfo {
 class TClassRegistry {
 public:
     static TClassRegistry& Instance();
-    // Registers a class (again: replaces its properties).
+    // Registers a class (again: replaces its factory, properties and methods).
     TClassInfo& Add(const String& Name, const String& ParentName);
     const TClassInfo* Find(std::string_view Name) const;
     // The registered class of an object, by its ClassName().

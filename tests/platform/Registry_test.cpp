@@ -232,8 +232,16 @@ TEST_F(RegistryTest, ReaddingReplacesAClassInPlaceAndParentsMayComeLater) {
     EXPECT_NE(child->FindProperty("Active"), nullptr);
     EXPECT_NE(child->FindProperty("Tag"), nullptr);
 
-    TRegistrar<TGadget>("TLateParent", "TComponent");
+    TRegistrar<TGadget>("TLateParent", "TComponent")
+        .Method("Bump", +[](TGadget* G) { G->SetCount(G->Count() + 1); })
+        .Method("Twice", +[](TGadget* G) { G->SetCount(2 * G->Count()); });
+    TRegistrar<TGadget>("TLateParent", "TComponent").Method("Bump", +[](TGadget* G) { G->SetCount(-1); });
     EXPECT_EQ(child->FindProperty("Active"), nullptr);
+    EXPECT_EQ(child->FindMethod("Twice"), nullptr);
+    TGadget gadget(nullptr);
+    gadget.SetCount(5);
+    child->FindMethod("Bump")->Bind(&gadget, {})();
+    EXPECT_EQ(gadget.Count(), -1);
     EXPECT_EQ(TClassRegistry::Instance().Find("TLateParent"), child->Parent);
     EXPECT_EQ(Failure([] { TRegistrar<TGadget>("TLateParent", "TLateChild"); }),
               "Class TLateParent cannot descend from itself");
