@@ -322,10 +322,11 @@ TPropertyTarget ValueTarget(TComponent* Root, std::string_view Path) {
 // "Component.List.Count" or "Component.List[N]" of a published string list;
 // none when Path names no string list.
 std::optional<TValue> ListValue(TComponent* Root, std::string_view Path) {
-    const bool count = Path.ends_with(".Count");
+    constexpr std::string_view kCount = ".Count";
+    const bool count = Path.size() > kCount.size() && SameText(Path.substr(Path.size() - kCount.size()), kCount);
     const std::size_t open = Path.rfind('[');
     if (!count && (!Path.ends_with(']') || open == std::string_view::npos)) return std::nullopt;
-    const std::string_view list = Path.substr(0, count ? Path.size() - 6 : open);
+    const std::string_view list = Path.substr(0, count ? Path.size() - kCount.size() : open);
     if (list.find('.') == std::string_view::npos) return std::nullopt;
     const TPropertyTarget target = Target(Root, list);
     if (target.Info->Kind != TPropKind::Strings) return std::nullopt;

@@ -220,12 +220,12 @@ TEST_F(LoopTest, ScriptsCallPublishedMethodsAndReadStringLists) {
         "call rec.IsEmpty\ncall rec.Tint True\n"
         "get rec.Lines.Count\nget rec.Lines[1]\n"
         "call rec.Overflow\n"
-        "call rec.Clear\nget rec.Lines.Count\n");
+        "call rec.Clear\nget rec.Lines.Count\nget rec.lines.count\n");
     EXPECT_EQ(Output.str(),
               "rec.Sum = 1.5\nrec.IsEmpty = False\nrec.Tint = clRed\n"
               "rec.Lines.Count = 2\nrec.Lines[1] = 'a line'\n"
               "error: the recorder is full\n"
-              "rec.Lines.Count = 0\n");
+              "rec.Lines.Count = 0\nrec.lines.count = 0\n");
 }
 
 // A form whose fields and handlers its resource fills in.
