@@ -301,7 +301,8 @@ void Register() {
         .Integer("Zone1Limit", &TqxGauge::Zone1Limit, &TqxGauge::SetZone1Limit)
         .Integer("Zone2Limit", &TqxGauge::Zone2Limit, &TqxGauge::SetZone2Limit)
         .Integer("Position", &TqxGauge::Position, &TqxGauge::SetPosition)
-        .Enum("Orientation", &TqxGauge::Orientation, &TqxGauge::SetOrientation, {"otHorizontal", "otVertical"});
+        .Enum("Orientation", &TqxGauge::Orientation, &TqxGauge::SetOrientation, {"otHorizontal", "otVertical"})
+        .Method("ResetPeakMemory", &TqxGauge::ResetPeakMemory);
 }
 
 }  // namespace qxGauge

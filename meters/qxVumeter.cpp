@@ -287,7 +287,10 @@ void Register() {
         .Integer("LeftPeak", &TqxVuMeter::LeftPeak, &TqxVuMeter::SetLeftPeak)
         .Integer("RightPeak", &TqxVuMeter::RightPeak, &TqxVuMeter::SetRightPeak)
         .Integer("LeftPeakResetCount", &TqxVuMeter::LeftPeakResetCount, &TqxVuMeter::SetLeftPeakResetCount)
-        .Integer("RightPeakResetCount", &TqxVuMeter::RightPeakResetCount, &TqxVuMeter::SetRightPeakResetCount);
+        .Integer("RightPeakResetCount", &TqxVuMeter::RightPeakResetCount, &TqxVuMeter::SetRightPeakResetCount)
+        .Method("ResetPeaks", &TqxVuMeter::ResetPeaks)
+        .Method("ResetLeftPeak", &TqxVuMeter::ResetLeftPeak)
+        .Method("ResetRightPeak", &TqxVuMeter::ResetRightPeak);
 }
 
 }  // namespace qxVumeter

@@ -425,4 +425,17 @@ end
     EXPECT_EQ(streaming::FormatValue(streaming::GetProperty(&form, "Gauge.BGBrush.Color")), "clNavy");
 }
 
+TEST(GaugeRegistration, ScriptsResetThePeakMemory) {
+    RegisterGlowpanelClasses();
+    TTestForm form(250, 250);
+    auto* gauge = form.Place(new TqxGauge(&form));
+    gauge->SetName("Gauge");
+    gauge->SetPeakMemory(true);
+    gauge->SetPosition(90);
+    gauge->SetPosition(40);
+    EXPECT_EQ(gauge->PeakPosition(), 90);
+    streaming::BindMethod(&form, "Gauge.ResetPeakMemory", {})();
+    EXPECT_EQ(gauge->PeakPosition(), 40);
+}
+
 }  // namespace

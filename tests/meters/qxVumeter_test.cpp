@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
@@ -442,6 +443,24 @@ end
     meter->Paint();
     EXPECT_EQ(meter->Width(), 53);  // 16 LEDs of 2 + 15 gaps of 1 + 2 margins of 3
     EXPECT_EQ(meter->Height(), 20);
+}
+
+TEST(VuMeterRegistration, ScriptsResetThePeaks) {
+    RegisterGlowpanelClasses();
+    TTestForm form(250, 250);
+    auto* meter = form.Place(new TqxVuMeter(&form));
+    meter->SetName("Meter");
+    const auto levelsThenReset = [&](const char* Method) {
+        meter->SetLeftValue(90);
+        meter->SetRightValue(90);
+        meter->SetLeftValue(20);
+        meter->SetRightValue(30);
+        streaming::BindMethod(&form, String("Meter.") + Method, {})();
+        return std::pair(meter->LeftPeak(), meter->RightPeak());
+    };
+    EXPECT_EQ(levelsThenReset("ResetLeftPeak"), std::pair(20, 90));
+    EXPECT_EQ(levelsThenReset("ResetRightPeak"), std::pair(90, 30));
+    EXPECT_EQ(levelsThenReset("ResetPeaks"), std::pair(20, 30));
 }
 
 }  // namespace
