@@ -51,29 +51,6 @@ void DrawBorderEdge(TCanvas* Canvas, const TRect& Rect, TBorderType Border) {
         DrawEdge3D(Canvas, Rect, clGray, clWhite);
 }
 
-// The steps First..Last of a scale, grouped into runs that land on the same
-// column (Column is monotone in the step): Visit(From, To) for each run, in
-// order. Scales of more divisions than pixels cost one short search per
-// column instead of one step per division.
-template <class ColumnOf, class F>
-void ForEachColumnRun(std::int64_t First, std::int64_t Last, ColumnOf&& Column, F&& Visit) {
-    for (std::int64_t from = First; from <= Last;) {
-        const std::int64_t column = Column(from);
-        std::int64_t to = from;
-        if (to < Last && Column(to + 1) == column) {
-            // The last step of the run: the columns of a monotone scale stay
-            // equal over a run.
-            std::int64_t beyond = Last + 1;
-            while (beyond - to > 1) {
-                const std::int64_t mid = to + (beyond - to) / 2;
-                (Column(mid) == column ? to : beyond) = mid;
-            }
-        }
-        Visit(from, to);
-        from = to + 1;
-    }
-}
-
 // Paint of the controls that contain their failures: Render draws into
 // Bitmap, then the bitmap is copied to the control at (0, 0). A failure in
 // either step is swallowed and the screen keeps what that step left.

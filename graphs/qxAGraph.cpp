@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/qxBase.hpp"
+#include "base/qxDivisions.hpp"
 #include "platform/Clipbrd.hpp"
 #include "platform/Dialogs.hpp"
 #include "platform/Math.hpp"
@@ -281,41 +282,20 @@ namespace {
 
 __extension__ using TWide = __int128;
 
-// How far outside the picture a scale text may be anchored and still be
-// drawn (a text is never that long).
-constexpr std::int64_t TextReach = 4096;
+// Division I of Count over Extent pixels lies trunc(I * Extent / Count)
+// pixels on (signed like Extent), worked out in 128 bits.
+std::int64_t DivisionOffset(std::int64_t I, std::int64_t Extent, std::int64_t Count) {
+    return static_cast<std::int64_t>(TWide{I} * Extent / Count);
+}
 
-// Steps I = First .. Last of Count divisions of Extent pixels sit at
-// offsets trunc(I * Extent / Count) (signed like Extent). Visits, in order,
-// the steps whose offset lies in [Low, High]; where more divisions than
-// pixels put several steps on one offset, only the last of them. So the
-// work never exceeds the pixels of the window, whatever Count is.
+// Visits Visit(I, Offset) for the divisions 1 .. Count - 1 of Extent whose
+// offset lies in [Low, High]; where more divisions than pixels put several
+// on one offset, only the last of them.
 template <class F>
-void ForEachStep(std::int64_t First, std::int64_t Last, std::int64_t Count, std::int64_t Extent, std::int64_t Low,
-                 std::int64_t High, F&& Visit) {
-    if (Count <= 0 || First > Last) return;
-    // Work with the magnitude: m(I) = floor(I * e / Count) >= 0, growing with I.
-    const std::int64_t e = Extent < 0 ? -Extent : Extent;
-    const std::int64_t low = Extent < 0 ? -High : Low;
-    const std::int64_t high = Extent < 0 ? -Low : High;
-    if (high < 0 || low > high) return;
-    if (e == 0) {
-        if (low <= 0) Visit(Last);
-        return;
-    }
-    const auto offset = [&](std::int64_t I) { return static_cast<std::int64_t>(TWide{I} * e / Count); };
-    // The last step whose offset is at most C.
-    const auto lastAt = [&](std::int64_t C) {
-        return static_cast<std::int64_t>(std::min<TWide>(Last, ((TWide{C} + 1) * Count - 1) / e));
-    };
-    const std::int64_t from = low <= 0 ? First : std::max<std::int64_t>(First, lastAt(low - 1) + 1);
-    const std::int64_t to = lastAt(high);
-    if (from > to) return;
-    if (Count <= e) {
-        for (std::int64_t i = from; i <= to; ++i) Visit(i);
-        return;
-    }
-    for (std::int64_t c = offset(from); c <= offset(to); ++c) Visit(lastAt(c));
+void ForEachDivision(std::int64_t Count, std::int64_t Extent, std::int64_t Low, std::int64_t High, F&& Visit) {
+    qxBase::ForEachDivisionRun({.First = 1, .Last = Count - 1, .Low = Low, .High = High},
+                               [&](std::int64_t I) { return DivisionOffset(I, Extent, Count); },
+                               [&](std::int64_t, std::int64_t Last, std::int64_t Offset) { Visit(Last, Offset); });
 }
 
 // One drawing of the graph into its bitmap, in colour or in black and white.
@@ -386,27 +366,18 @@ private:
         const TGridSubDivType sub = G.GridSubDiv();
         if (grid == gtHorizontal || grid == gtBoth) {
             const TInt div = G.HorzDiv();
-            ForEachStep(1, div - 1, div, GW, -L, W - 1 - L, [&](TInt a) {
-                const TInt x = L + a * GW / div;
-                Line(x, T, x, H - B);
-            });
+            ForEachDivision(div, GW, -L, W - 1 - L, [&](TInt, TInt a) { Line(L + a, T, L + a, H - B); });
             if (sub == sdHorizontal || sub == sdBoth)
-                ForEachStep(1, 10 * div - 1, 10 * div, GW, -L, W - 1 - L, [&](TInt b) {
-                    const TInt x = L + b * GW / (10 * div);
-                    Line(x, H - B - G.GridSubDivLen(), x, H - B);
+                ForEachDivision(10 * div, GW, -L, W - 1 - L, [&](TInt, TInt b) {
+                    Line(L + b, H - B - G.GridSubDivLen(), L + b, H - B);
                 });
         }
         if (grid == gtVertical || grid == gtBoth) {
             const TInt div = G.VertDiv();
-            ForEachStep(1, div - 1, div, GH, -T, H - 1 - T, [&](TInt a) {
-                const TInt y = T + a * GH / div;
-                Line(L, y, W - R, y);
-            });
+            ForEachDivision(div, GH, -T, H - 1 - T, [&](TInt, TInt a) { Line(L, T + a, W - R, T + a); });
             if (sub == sdVertical || sub == sdBoth)
-                ForEachStep(1, 10 * div - 1, 10 * div, GH, -T, H - 1 - T, [&](TInt b) {
-                    const TInt y = T + b * GH / (10 * div);
-                    Line(L, y, L + G.GridSubDivLen(), y);
-                });
+                ForEachDivision(10 * div, GH, -T, H - 1 - T,
+                                [&](TInt, TInt b) { Line(L, T + b, L + G.GridSubDivLen(), T + b); });
         }
         C->Pen()->SetStyle(TPenStyle::psSolid);
     }
@@ -448,9 +419,9 @@ private:
         VerticalText(Scale, T, top);
         if (div == 0) return;
         if (!Scale.Contains(stVertOnlyExtremity))
-            ForEachStep(1, div - 1, div, GH, -T - TextReach, H - T + TextReach, [&](TInt I) {
+            ForEachDivision(div, GH, -T - qxBase::ScaleTextReach, H - T + qxBase::ScaleTextReach, [&](TInt I, TInt Offset) {
                 const String s = text(I);
-                VerticalText(Scale, T + I * GH / div - TH(s) / 2, s);
+                VerticalText(Scale, T + Offset - TH(s) / 2, s);
             });
         const String bottom = text(div);
         VerticalText(Scale, T + GH - TH(bottom) + 2, bottom);
@@ -476,9 +447,9 @@ private:
         HorizontalText(Scale, L - 2, text(0));
         if (div == 0) return;
         if (!Scale.Contains(stHorzOnlyExtremity))
-            ForEachStep(1, div - 1, div, GW, -L - TextReach, W - L + TextReach, [&](TInt I) {
+            ForEachDivision(div, GW, -L - qxBase::ScaleTextReach, W - L + qxBase::ScaleTextReach, [&](TInt I, TInt Offset) {
                 const String s = text(I) + G.HorzUnit();
-                HorizontalText(Scale, L + I * GW / div - TW(s) / 2, s);
+                HorizontalText(Scale, L + Offset - TW(s) / 2, s);
             });
         const String right = text(div);
         HorizontalText(Scale, L + GW - TW(right), right);

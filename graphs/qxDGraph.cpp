@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/qxBase.hpp"
+#include "base/qxDivisions.hpp"
 #include "platform/SysUtils.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -198,13 +199,13 @@ void TqxDGraph::DrawGraphArea(TCanvas* Canvas, const TArea& A) {
 void TqxDGraph::DrawGrid(TCanvas* Canvas, const TArea& A) {
     Canvas->Pen()->SetColor(FGridColor);
     if (FGridType == gtHorizontal || FGridType == gtBoth) {
-        // Divisions on one column draw one line.
-        qxBase::ForEachColumnRun(1, std::int64_t{FHorzDiv} - 1, [&](std::int64_t a) { return DivisionColumn(A, a); },
-                                 [&](std::int64_t a, std::int64_t) {
-                                     const std::int64_t x = A.L + DivisionColumn(A, a);
-                                     MoveTo(Canvas, x, A.T);
-                                     LineTo(Canvas, x, A.T + A.GH);
-                                 });
+        // Divisions on one column draw one line; only columns of the picture.
+        qxBase::ForEachDivisionRun({.First = 1, .Last = std::int64_t{FHorzDiv} - 1, .Low = -A.L, .High = Width() - 1 - A.L},
+                                   [&](std::int64_t a) { return DivisionColumn(A, a); },
+                                   [&](std::int64_t, std::int64_t, std::int64_t Column) {
+                                       MoveTo(Canvas, A.L + Column, A.T);
+                                       LineTo(Canvas, A.L + Column, A.T + A.GH);
+                                   });
     }
     if ((FGridType == gtVertical || FGridType == gtBoth) && FNumTraces > 1) {
         for (int f = 1; f < FNumTraces; ++f) {
@@ -266,9 +267,13 @@ void TqxDGraph::DrawTimeScale(TCanvas* Canvas, const TArea& A) {
     };
     if (FHorzDiv < 0) return;
     show(0);
-    // Of the divisions that share a column, the last one's text shows.
-    qxBase::ForEachColumnRun(1, std::int64_t{FHorzDiv} - 1, [&](std::int64_t i) { return DivisionColumn(A, i); },
-                             [&](std::int64_t, std::int64_t last) { show(last); });
+    // Of the divisions that share a column, the last one's text shows; only
+    // texts that can reach the picture.
+    const std::int64_t reach = qxBase::ScaleTextReach;
+    qxBase::ForEachDivisionRun(
+        {.First = 1, .Last = std::int64_t{FHorzDiv} - 1, .Low = -A.L - reach, .High = Width() - A.L + reach},
+        [&](std::int64_t i) { return DivisionColumn(A, i); },
+        [&](std::int64_t, std::int64_t last, std::int64_t) { show(last); });
     if (FHorzDiv > 0) show(FHorzDiv);
 }
 
@@ -288,12 +293,19 @@ void TqxDGraph::DrawPreview(TCanvas* Canvas, const TArea& A) {
             if (j < FHorzDiv) LineTo(Canvas, column(j), odd ? high : low);
         };
         // On one column, the edges after the second go over the same pixels
-        // again; the last one leaves the pen where the wave goes on.
-        qxBase::ForEachColumnRun(1, FHorzDiv, column, [&](std::int64_t first, std::int64_t last) {
-            edge(first);
-            if (first + 1 <= last) edge(first + 1);
-            if (first + 1 < last) edge(last);
-        });
+        // again; the last one leaves the pen where the wave goes on. Edges
+        // off the picture are passed over but for those next to it, the pen
+        // taken to where the wave left it.
+        std::int64_t drawn = 0;
+        qxBase::ForEachDivisionRun(
+            {.First = 1, .Last = FHorzDiv, .Low = 0, .High = Width() - 1, .Neighbours = true}, column,
+            [&](std::int64_t first, std::int64_t last, std::int64_t) {
+                if (first - 1 != drawn) MoveTo(Canvas, column(first - 1), (first - 1) % 2 == 1 ? high : low);
+                edge(first);
+                if (first + 1 <= last) edge(first + 1);
+                if (first + 1 < last) edge(last);
+                drawn = last;
+            });
     }
 }
 

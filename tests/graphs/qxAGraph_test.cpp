@@ -794,6 +794,29 @@ TEST_F(AGraphTest, SubDivisionTicksFollowTheirGridLines) {
     EXPECT_EQ(Runs(10, [&](int x) { return At(35 + x, 5); }, kLegend), "0:g,5:K");  // 4 + 145 / 100
 }
 
+// Half a billion divisions over an area reaching 2^31 pixels left of (or
+// above) the picture: a grid line every four or five pixels, and as many
+// ticks as columns (rows) in view, worked out without overflowing.
+TEST_F(AGraphTest, SubDivisionTicksOfAHugeAreaFarOutOfViewFillWhatShows) {
+    TracesOnly();
+    Graph->SetGridStyle(TPenStyle::psSolid);
+    Graph->SetGridSubDivLen(5);
+    Graph->SetGridType(gtHorizontal);
+    Graph->SetGridSubDiv(sdHorizontal);
+    Graph->SetHorzDiv(500'000'000);
+    Graph->SetLeftMargin(INT_MIN);
+    EXPECT_EQ(AreaRow(146).substr(0, 4), "0:g") << AreaRow(146);  // the ticks, rows 144 .. 148
+    const std::string lines = Row(100);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 'g'), 98) << lines;  // (2^31 + 420) / 5 x 10^8 apart
+
+    Graph->SetLeftMargin(35);
+    Graph->SetGridType(gtVertical);
+    Graph->SetGridSubDiv(sdVertical);
+    Graph->SetVertDiv(500'000'000);
+    Graph->SetTopMargin(INT_MIN);
+    EXPECT_EQ(Column(37).substr(0, 8), "0:g,149:") << Column(37);  // the ticks, columns 35 .. 39
+}
+
 TEST_F(AGraphTest, AtDesignTimeEveryShownTraceHasAPreviewLine) {
     Graph->SetGridType(gtNone);
     Graph->SetTraces({Trace1, Trace3});

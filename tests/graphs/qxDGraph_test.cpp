@@ -412,6 +412,84 @@ INSTANTIATE_TEST_SUITE_P(
                     "sss++++++++++s\n"
                     "sss++++++++++s\n"
                     "ssssssssssssss\n"},
+        // Divisions far left of the picture: only those in view are walked.
+        PictureCase{"GridOfTenMillionDivisionsReachingFarLeft", {},
+                    [](TqxDGraph& g) {
+                        g.SetGridType(gtBoth), g.SetHorzDiv(10'000'000), g.SetLeftMargin(-10'000'000);
+                        g.SetScaleText({stTop}), g.SetTopMargin(5);
+                    },
+                    "ssssssssssssss\n"
+                    "ssssssssssssss\n"
+                    "ssssssssssssss\n"
+                    "ssssssssssssss\n"
+                    "ssssssssssssss\n"
+                    "++++++++++++.s\n"
+                    "++++++++++++.s\n"
+                    "++++++++++++.s\n"
+                    "+++++++++++++s\n"
+                    "++++++++++++.s\n"
+                    "++++++++++++.s\n"
+                    "ssssssssssssss\n"},
+        PictureCase{"PreviewOfTenMillionDivisionsReachingFarLeft", {},
+                    [](TqxDGraph& g) { g.SetHorzDiv(9'999'999), g.SetLeftMargin(-10'000'000), g.SetDesigning(true); },
+                    "ssssssssssssss\n"
+                    ".............s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "#############s\n"
+                    ".............s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "#############s\n"
+                    "ssssssssssssss\n"},
+        // The wave's edges left and right of the picture join it by lines across.
+        PictureCase{"PreviewOfFewDivisionsPartlyInView", {},
+                    [](TqxDGraph& g) { g.SetHorzDiv(7), g.SetLeftMargin(-20), g.SetRightMargin(-30), g.SetDesigning(true); },
+                    "ssssssssssssss\n"
+                    "..............\n"
+                    ".......#######\n"
+                    ".......#......\n"
+                    ".......#......\n"
+                    "########......\n"
+                    "..............\n"
+                    ".......#######\n"
+                    ".......#......\n"
+                    ".......#......\n"
+                    "########......\n"
+                    "ssssssssssssss\n"},
+        PictureCase{"PreviewOfTwoDivisionsAcrossThePicture", {},
+                    [](TqxDGraph& g) { g.SetHorzDiv(2), g.SetLeftMargin(-20), g.SetRightMargin(-20), g.SetDesigning(true); },
+                    "ssssssssssssss\n"
+                    "..............\n"
+                    ".......#######\n"
+                    ".......#......\n"
+                    ".......#......\n"
+                    "########......\n"
+                    "..............\n"
+                    ".......#######\n"
+                    ".......#......\n"
+                    ".......#......\n"
+                    "########......\n"
+                    "ssssssssssssss\n"},
+        PictureCase{"GridAndPreviewOfTheMostDivisionsFromTheLeftEnd", {},
+                    [](TqxDGraph& g) {
+                        g.SetGridType(gtBoth), g.SetHorzDiv(INT32_MAX), g.SetLeftMargin(INT32_MIN);
+                        g.SetScaleText({stTop}), g.SetDesigning(true);
+                    },
+                    "ssssssssssssss\n"
+                    "++++++++++++.s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "#############s\n"
+                    "+++++++++++++s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "############.s\n"
+                    "#############s\n"
+                    "ssssssssssssss\n"},
         // One band has no separator, and a negative division count draws no grid line.
         PictureCase{"OneTrace", {"1"}, [](TqxDGraph& g) { g.SetGridType(gtBoth), g.SetHorzDiv(-1), g.SetNumTraces(1); },
                     "ssssssssssssss\n"
