@@ -74,6 +74,7 @@ TEST_F(KnobTest, DefaultsAreA49By49KnobFrom0To100WithADot) {
     EXPECT_DOUBLE_EQ(Knob->Angle(), -2.5);
     // The dot Ellipse(11, 32, 15, 36) around the inner point (13, 34), in the body.
     const TRect dot = BoxOf(clAqua);
+    ASSERT_FALSE(dot.IsEmpty()) << "no dot drawn";
     EXPECT_GE(dot.Left, 11);
     EXPECT_GE(dot.Top, 32);
     EXPECT_LE(dot.Right, 15);
@@ -293,7 +294,7 @@ TEST_F(KnobTest, DraggingThroughTheGapSwitchesBetweenTheBounds) {
     Move(18, 44);
     Move(19, 46);
     Release(19, 46);
-    EXPECT_EQ(Changes, (std::vector<int>{Changes.front(), 100, 100, 0, 0}));
+    EXPECT_EQ(Changes, (std::vector<int>{88, 100, 100, 0, 0}));  // the press: right of the centre, a little below
     // Released: moves do nothing.
     Move(24, 0);
     EXPECT_EQ(Knob->Position(), 0);

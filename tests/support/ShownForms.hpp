@@ -2,6 +2,8 @@
 // What the tests that look through every control shown go over: each page
 // of the demo and each docs panel, shown and painted in turn.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ void ForEachDemoPage(F Check) {
     RegisterGlowpanelClasses();
     Application->CreateForm(fmMain);
     fmMain->Show();
+    EXPECT_GT(fmMain->PageControl1->PageCount(), 0);
     for (int page = 0; page < fmMain->PageControl1->PageCount(); ++page) {
         fmMain->PageControl1->SetActivePageIndex(page);
         fmMain->PaintInvalidated();
@@ -46,12 +49,15 @@ void ForEachDocsPanel(F Check) {
     RegisterGlowpanelClasses();
     streaming::TReadOptions options;
     options.Watcher = [](const String&) -> TNotifyEvent { return [](TObject*) {}; };
+    int panels = 0;
     for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/docs/panels")) {
         if (entry.path().extension() != ".dfm") continue;
+        ++panels;
         TForm form(nullptr);
         form.ReadResource(ReadFileShared(entry.path().string()), entry.path().string(), options);
         form.Show();
         form.PaintInvalidated();
         Check(static_cast<TCustomForm*>(&form), entry.path().filename().string());
     }
+    EXPECT_GT(panels, 0) << "no panel in " QX_SOURCE_DIR "/docs/panels";
 }
