@@ -14,10 +14,12 @@
 
 namespace {
 
+enum class TSudo { None, Allowed, Refused };
+
 struct TSetupCase {
     const char* Name;
     int Uid;
-    bool HasSudo;
+    TSudo Sudo;
     const char* Missing;  // packages dpkg-query reports as not installed
     int Status;
     const char* Told;     // on standard error
@@ -53,7 +55,13 @@ TEST_P(Setup, InstallsWhatIsMissingOrSaysHow) {
     WriteStub(bin / "dpkg-query", std::string("case \" ") + c.Missing + " \" in *\" ${@: -1} \"*) exit 1;; esac\n"
                                   "echo -n 'install ok installed'");
     WriteStub(bin / "apt-get", "echo \"apt-get $*\" >> '" + log.string() + "'");
-    if (c.HasSudo) WriteStub(bin / "sudo", "echo -n 'sudo ' >> '" + log.string() + "'; exec \"$@\"");
+    // The checks (-n true, -v) are not logged; a refusal reads as sudo's does.
+    if (c.Sudo == TSudo::Allowed)
+        WriteStub(bin / "sudo", "[[ $1 == -n || $1 == -v ]] && exit 0\n"
+                                "echo -n 'sudo ' >> '" + log.string() + "'; exec \"$@\"");
+    if (c.Sudo == TSudo::Refused)
+        WriteStub(bin / "sudo", "echo \"$(id -u) is not in the sudoers file.  This incident will be reported.\" >&2\n"
+                                "exit 1");
 
     const TProgramRun run =
         RunBinary("/usr/bin/env", {"PATH=" + bin.string(), "/bin/bash", QX_SOURCE_DIR "/scripts/setup"});
@@ -66,15 +74,19 @@ TEST_P(Setup, InstallsWhatIsMissingOrSaysHow) {
 INSTANTIATE_TEST_SUITE_P(
     Users, Setup,
     ::testing::Values(
-        TSetupCase{"NothingMissing", 1000, false, "", 0, "", ""},
-        TSetupCase{"UserWithoutSudo", 1000, false, "xclip libgtest-dev", 1,
+        TSetupCase{"NothingMissing", 1000, TSudo::None, "", 0, "", ""},
+        TSetupCase{"UserWithoutSudo", 1000, TSudo::None, "xclip libgtest-dev", 1,
                    "setup: missing packages; as root, run:\n"
                    "  apt-get update && apt-get install --no-install-recommends libgtest-dev xclip\n",
                    ""},
-        TSetupCase{"UserWithSudo", 1000, true, "xclip libgtest-dev", 0, "",
+        TSetupCase{"UserNotInSudoers", 1000, TSudo::Refused, "xclip libgtest-dev", 1,
+                   "setup: missing packages; as root, run:\n"
+                   "  apt-get update && apt-get install --no-install-recommends libgtest-dev xclip\n",
+                   ""},
+        TSetupCase{"UserWithSudo", 1000, TSudo::Allowed, "xclip libgtest-dev", 0, "",
                    "sudo apt-get update -qq\n"
                    "sudo apt-get install -y -qq --no-install-recommends libgtest-dev xclip\n"},
-        TSetupCase{"Root", 0, false, "xclip", 0, "",
+        TSetupCase{"Root", 0, TSudo::None, "xclip", 0, "",
                    "apt-get update -qq\n"
                    "apt-get install -y -qq --no-install-recommends xclip\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
