@@ -1,6 +1,6 @@
-// scripts/setup as different users meet it. Stand-ins for id, dpkg-query,
-// apt-get and sudo log what they were asked; a PATH holding only them
-// decides which commands exist.
+// scripts/setup as different users meet it, and the build scripts around it.
+// Stand-ins for id, dpkg-query, apt-get, sudo, cmake and ctest log what they
+// were asked; a PATH holding only them decides which commands exist.
 
 #include <gtest/gtest.h>
 
@@ -90,5 +90,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "apt-get update -qq\n"
                    "apt-get install -y -qq --no-install-recommends xclip\n"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// scripts/test and scripts/run-demo build (and test) with a job per core.
+TEST(BuildScripts, UseEveryCore) {
+    const std::filesystem::path root = TempPath("root");
+    const std::filesystem::path bin = root / "bin";
+    const std::filesystem::path log = root / "build.log";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(root / "build/demo");
+    std::filesystem::create_directories(root / "scripts");
+    for (const char* script : {"setup", "test", "run-demo"})
+        std::filesystem::copy_file(QX_SOURCE_DIR "/scripts/" + std::string(script), root / "scripts" / script);
+    for (const char* tool : {"bash", "dirname", "basename"})
+        std::filesystem::create_symlink(std::filesystem::path("/usr/bin") / tool, bin / tool);
+    WriteStub(bin / "dpkg-query", "echo -n 'install ok installed'");
+    WriteStub(bin / "nproc", "echo 7");
+    for (const char* tool : {"cmake", "ctest"})
+        WriteStub(bin / tool, "echo \"$(basename \"$0\") $*\" >> '" + log.string() + "'");
+    WriteStub(root / "build/demo/qxGlowpanelSamples", "true");
+
+    for (const char* script : {"test", "run-demo"}) {
+        const TProgramRun run =
+            RunBinary("/usr/bin/env", {"PATH=" + bin.string(), "/bin/bash", (root / "scripts" / script).string()});
+        EXPECT_EQ(run.Status, 0) << script << ": " << run.Errors;
+    }
+    const std::string b = (root / "build").string();
+    EXPECT_EQ(Slurp(log), "cmake -S " + root.string() + " -B " + b + "\n"
+                          "cmake --build " + b + " -j7\n"
+                          "ctest --output-on-failure -j7\n"
+                          "cmake -S " + root.string() + " -B " + b + "\n"
+                          "cmake --build " + b + " -j7 --target qxGlowpanelSamples\n");
+}
 
 }  // namespace
