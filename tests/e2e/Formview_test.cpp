@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"
@@ -121,6 +123,25 @@ TEST(Formview, FailuresNameTheirFile) {
     EXPECT_EQ(scripted.Status, 0) << scripted.Errors;
     EXPECT_EQ(scripted.Output.substr(0, 10), "error: M: ") << scripted.Output;
     EXPECT_NE(scripted.Output.find("M.Height = "), std::string::npos) << scripted.Output;
+}
+
+// The file may stand before, between or after the options.
+TEST(Formview, TakesTheFileAnywhereAmongTheOptions) {
+    const std::string panel = WriteTempFile("panel.dfm", kPanel);
+    const std::string script = WriteTempFile("panel.script", "get Check.Caption\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--script", script, panel},
+          std::vector<std::string>{"--headless", panel, "--script", script}}) {
+        const TProgramRun run = RunBinary(QX_FORMVIEW, arguments);
+        EXPECT_EQ(run.Status, 0) << run.Errors;
+        EXPECT_EQ(run.Output, "event PanelCreate Panel\nCheck.Caption = 'Watch me'\n");
+    }
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--script", script}, std::vector<std::string>{"--script"}}) {
+        const TProgramRun run = RunBinary(QX_FORMVIEW, arguments);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Errors.substr(0, 16), "usage: formview ") << run.Errors;
+    }
 }
 
 TEST(Formview, TheRootMustBeAPlainForm) {
