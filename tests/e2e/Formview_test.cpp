@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -145,6 +147,18 @@ TEST(Formview, TakesTheFileAnywhereAmongTheOptions) {
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Errors.substr(0, 16), "usage: formview ") << run.Errors;
     }
+}
+
+// A screenshot onto a FIFO stops the run and leaves the FIFO be.
+TEST(Formview, AScreenshotNeverReplacesWhatIsNotAFile) {
+    const std::string fifo = TempPath("fifo.png");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string script = WriteTempFile("panel.script", "screenshot " + fifo + "\n");
+    const TProgramRun run = RunBinary(QX_FORMVIEW, {WriteTempFile("panel.dfm", kPanel), "--headless", "--script", script});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Errors, script + ":1: Cannot write file '" + fifo + "': not a regular file\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // A machine without the fonts: fontconfig reads an empty configuration.
