@@ -20,26 +20,29 @@ String Reason(int Error) {
 }  // namespace
 
 String ReadFileShared(const String& FileName) {
-    const auto fail = [&](int Error) {
-        throw EInOutError("Cannot read file '" + FileName + "': " + Reason(Error));
-    };
-    const int handle = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) fail(errno);
+    const auto fail = [&](const String& Why) { throw EInOutError("Cannot read file '" + FileName + "': " + Why); };
+    CheckFileName("read", FileName);
+    // Non-blocking, so that a FIFO nobody writes cannot hold the open; the
+    // type is checked before the first read.
+    const int handle = ::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) fail(Reason(errno));
     struct TCloser {
         int Handle;
         ~TCloser() { ::close(Handle); }
     } closer{handle};
     struct stat status {};
-    if (::fstat(handle, &status) != 0) fail(errno);
-    if (!S_ISREG(status.st_mode)) fail(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-    if (::flock(handle, LOCK_SH | LOCK_NB) != 0) fail(errno);
+    if (::fstat(handle, &status) != 0) fail(Reason(errno));
+    if (S_ISDIR(status.st_mode)) fail(Reason(EISDIR));
+    if (!S_ISREG(status.st_mode)) fail("not a regular file");
+    if (::fcntl(handle, F_SETFL, 0) != 0) fail(Reason(errno));  // a plain file reads blocking
+    if (::flock(handle, LOCK_SH | LOCK_NB) != 0) fail(Reason(errno));
     String text;
     text.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[BufferSize];
     for (;;) {
         const ssize_t got = ::read(handle, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) fail(errno);
+        if (got < 0) fail(Reason(errno));
         if (got == 0) return text;
         text.append(chunk, static_cast<std::size_t>(got));
     }

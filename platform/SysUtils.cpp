@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -242,8 +243,49 @@ String FloatToFixed(double Value, int Decimals) {
 
 namespace {
 
+// The name as a message can show it, a NUL byte written as "\0".
+String ShownFileName(const String& FileName) {
+    String shown;
+    for (const char c : FileName) shown += c == '\0' ? String("\\0") : String(1, c);
+    return shown;
+}
+
+[[noreturn]] void FileFailure(const char* What, const String& FileName, const String& Reason) {
+    throw EInOutError(String("Cannot ") + What + " file '" + FileName + "': " + Reason);
+}
+
 [[noreturn]] void FileFailure(const char* What, const String& FileName, int Error) {
-    throw EInOutError(String("Cannot ") + What + " file '" + FileName + "': " + std::strerror(Error));
+    FileFailure(What, FileName, std::strerror(Error));
+}
+
+// The path that a save to FileName creates or replaces: the end of its chain
+// of symbolic links, which may not exist yet (a dangling link).
+std::filesystem::path SaveTarget(const String& FileName) {
+    std::filesystem::path target = FileName;
+    for (int hops = 0;; ++hops) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(target, error);
+        if (status.type() == std::filesystem::file_type::not_found) return target;
+        if (error) FileFailure("create", FileName, error.value());
+        if (status.type() == std::filesystem::file_type::regular) return target;
+        // A FIFO, socket or device would be replaced by a plain file, not written.
+        if (status.type() != std::filesystem::file_type::symlink)
+            FileFailure("write", FileName, "not a regular file");
+        if (hops == 40) FileFailure("create", FileName, ELOOP);
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) FileFailure("create", FileName, error.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
+// ".NAME.PID-N.tmp", with NAME shortened (at the start of a character) so
+// that the whole stays within the longest name a folder holds.
+String SiblingName(const String& TargetName, int Attempt) {
+    const String suffix = "." + std::to_string(getpid()) + "-" + std::to_string(Attempt) + ".tmp";
+    std::size_t kept = std::min(TargetName.size(), std::size_t{NAME_MAX} - 1 - suffix.size());
+    while (kept > 0 && kept < TargetName.size() && (static_cast<unsigned char>(TargetName[kept]) & 0xC0) == 0x80)
+        --kept;
+    return "." + TargetName.substr(0, kept) + suffix;
 }
 
 // A new file next to Target, open for writing, with the permissions a new
@@ -251,9 +293,7 @@ namespace {
 int CreateSibling(const std::filesystem::path& Target, String& Name) {
     const std::filesystem::path folder = Target.has_parent_path() ? Target.parent_path() : ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Name = (folder / ("." + Target.filename().string() + "." + std::to_string(getpid()) + "-" +
-                          std::to_string(attempt) + ".tmp"))
-                   .string();
+        Name = (folder / SiblingName(Target.filename().string(), attempt)).string();
         const int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             struct stat existing{};
@@ -280,13 +320,14 @@ int WriteAll(int Fd, std::string_view Bytes) {
 
 }  // namespace
 
+void CheckFileName(const char* What, const String& FileName) {
+    // The system would take the name only up to the NUL: another file.
+    if (FileName.find('\0') != String::npos) FileFailure(What, ShownFileName(FileName), "the name holds a NUL byte");
+}
+
 void WriteFileAtomically(const String& FileName, std::string_view Bytes) {
-    std::filesystem::path target = FileName;
-    std::error_code error;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
-        target = std::filesystem::weakly_canonical(target, error);
-        if (error) FileFailure("create", FileName, error.value());
-    }
+    CheckFileName("write", FileName);
+    const std::filesystem::path target = SaveTarget(FileName);
     String temporary;
     const int fd = CreateSibling(target, temporary);
     if (fd < 0) FileFailure("create", FileName, errno);

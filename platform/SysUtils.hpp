@@ -54,15 +54,22 @@ bool SameText(std::string_view A, std::string_view B);
 constexpr int MaxFixedDecimals = 18;
 String FloatToFixed(double Value, int Decimals);
 
+// Raises EInOutError ("Cannot WHAT file 'NAME': ...") when FileName holds a
+// NUL byte, which the system would take as the end of a shorter name.
+void CheckFileName(const char* What, const String& FileName);
+
 // Writes Bytes to FileName through a new file in the same folder that is
 // renamed over FileName only once every byte is on disk: an existing file
 // is never left half-written, keeps its permissions, and a failure leaves
-// no new file behind. A symbolic link is followed, so the link stays.
+// no new file behind. Symbolic links are followed, so a link stays and a
+// dangling one gets its target created. A FileName that exists and is not a
+// regular file (a FIFO, a socket, a device, a folder) is refused untouched.
 // Failures raise EInOutError naming FileName and the reason.
 void WriteFileAtomically(const String& FileName, std::string_view Bytes);
 
 // The whole content of a regular file, read under a shared lock: cooperating
 // writers, which lock the file for themselves, cannot change it meanwhile,
-// and a file locked that way is refused rather than waited for. Raises
+// and a file locked that way is refused rather than waited for. Anything
+// else (a FIFO, a device) is refused without waiting for it. Raises
 // EInOutError naming the file and the reason.
 String ReadFileShared(const String& FileName);

@@ -1,9 +1,11 @@
 // formview FILE.dfm [--scale N | --headless --script FILE | --shots DIR]
+// (the options may also come before the file)
 // Shows any form resource made of the platform's and the library's
 // controls; every event binding prints "event HANDLER SENDER".
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -49,16 +51,17 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || String(argv[1]).starts_with("--")) {
+    std::vector<char*> options(argv + 1, argv + argc);
+    const std::optional<String> resource = TakeOperand(options);
+    if (!resource) {
         std::cerr << "usage: formview FILE.dfm [--scale N | --headless --script FILE | --shots DIR]\n";
         return 2;
     }
-    const String resource = argv[1];
     RegisterGlowpanelClasses();
     std::vector<char*> rest{argv[0]};
-    rest.insert(rest.end(), argv + 2, argv + argc);
+    rest.insert(rest.end(), options.begin(), options.end());
     TViewForm* form = nullptr;
-    const TProgram program{"formview", "formview-screens", [&] { Application->CreateForm(form, resource); },
+    const TProgram program{"formview", "formview-screens", [&] { Application->CreateForm(form, *resource); },
                            OpenWindowBackend};
     return RunProgram(program, static_cast<int>(rest.size()), rest.data());
 }

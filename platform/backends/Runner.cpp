@@ -23,6 +23,10 @@ public:
     explicit TUsageError(const String& Msg) : Exception(Msg) {}
 };
 
+bool TakesValue(const String& Option) {
+    return Option == "--script" || Option == "--shots" || Option == "--scale";
+}
+
 TArguments ParseArguments(int argc, char** argv) {
     TArguments args;
     for (int i = 1; i < argc; ++i) {
@@ -88,6 +92,18 @@ bool Windowed(const TProgram& Program, int Scale) {
 }
 
 }  // namespace
+
+std::optional<String> TakeOperand(std::vector<char*>& Arguments) {
+    for (auto it = Arguments.begin(); it != Arguments.end(); ++it) {
+        const String arg = *it;
+        if (!arg.starts_with("--")) {
+            Arguments.erase(it);
+            return arg;
+        }
+        if (TakesValue(arg) && ++it == Arguments.end()) break;
+    }
+    return std::nullopt;
+}
 
 int RunProgram(const TProgram& Program, int argc, char** argv) {
     try {

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Classes.hpp"
 
@@ -29,3 +31,8 @@ struct TProgram {
 // Runs the program; returns the exit status (2 for bad arguments or a bad
 // script line, 1 for other failures).
 int RunProgram(const TProgram& Program, int argc, char** argv);
+
+// Takes out of Arguments (argv[1..]) the first argument that is neither one
+// of the options above nor an option's value, wherever it stands, so that a
+// program's file may come before or after the options; none if there is none.
+std::optional<String> TakeOperand(std::vector<char*>& Arguments);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <utility>
@@ -80,13 +83,27 @@ std::optional<String> MatchFamily(const String& Family, TFontStyles Style) {
     return path;
 }
 
+// Without its faces the program can draw no text at all, and the controls
+// that swallow a failed paint would show blank pictures: the program ends
+// with one line naming what is missing, whoever called.
+[[noreturn]] void NoFontFile(const String& Family, const String& Face) {
+    String sought = "'" + Face + "'";
+    if (!SameText(Face, Family)) sought += " (for '" + Family + "')";
+    const String found = SameText(Face, SansFamily)
+                             ? "no " + sought
+                             : "neither " + sought + " nor the fallback '" + SansFamily + "'";
+    std::cout.flush();
+    std::cerr << program_invocation_short_name << ": cannot draw text: fontconfig finds " << found
+              << "; install the package fonts-liberation" << std::endl;
+    std::exit(1);
+}
+
 String Lookup(const String& Family, TFontStyles Style) {
     static const TFontconfigSession session;
     const String face = SubstituteFamily(Family);
     if (auto file = MatchFamily(face, Style)) return *file;
     if (auto file = MatchFamily(SansFamily, Style)) return *file;
-    throw Exception("No font file for '" + Family + "': fontconfig finds neither '" + face + "' nor the fallback '" +
-                    SansFamily + "' (is fonts-liberation installed?)");
+    NoFontFile(Family, face);
 }
 
 }  // namespace

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RunProgram.hpp"
+#include "platform/Forms.hpp"
+#include "platform/StdCtrls.hpp"
 #include "TestSupport.hpp"
 
 namespace {
@@ -121,6 +128,78 @@ TEST(Formview, FailuresNameTheirFile) {
     EXPECT_EQ(scripted.Status, 0) << scripted.Errors;
     EXPECT_EQ(scripted.Output.substr(0, 10), "error: M: ") << scripted.Output;
     EXPECT_NE(scripted.Output.find("M.Height = "), std::string::npos) << scripted.Output;
+}
+
+// The file may stand before, between or after the options.
+TEST(Formview, TakesTheFileAnywhereAmongTheOptions) {
+    const std::string panel = WriteTempFile("panel.dfm", kPanel);
+    const std::string script = WriteTempFile("panel.script", "get Check.Caption\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--script", script, panel},
+          std::vector<std::string>{"--headless", panel, "--script", script}}) {
+        const TProgramRun run = RunBinary(QX_FORMVIEW, arguments);
+        EXPECT_EQ(run.Status, 0) << run.Errors;
+        EXPECT_EQ(run.Output, "event PanelCreate Panel\nCheck.Caption = 'Watch me'\n");
+    }
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--script", script}, std::vector<std::string>{"--script"}}) {
+        const TProgramRun run = RunBinary(QX_FORMVIEW, arguments);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Errors.substr(0, 16), "usage: formview ") << run.Errors;
+    }
+}
+
+// A screenshot onto a FIFO stops the run and leaves the FIFO be.
+TEST(Formview, AScreenshotNeverReplacesWhatIsNotAFile) {
+    const std::string fifo = TempPath("fifo.png");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string script = WriteTempFile("panel.script", "screenshot " + fifo + "\n");
+    const TProgramRun run = RunBinary(QX_FORMVIEW, {WriteTempFile("panel.dfm", kPanel), "--headless", "--script", script});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Errors, script + ":1: Cannot write file '" + fifo + "': not a regular file\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A machine without the fonts: fontconfig reads an empty configuration.
+std::string NoFonts() {
+    return "FONTCONFIG_FILE=" +
+           WriteTempFile("fonts.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                       "<fontconfig></fontconfig>\n");
+}
+
+constexpr const char* kNoSans =
+    "cannot draw text: fontconfig finds no 'Liberation Sans' (for 'MS Sans Serif'); install the package "
+    "fonts-liberation\n";
+
+// Without its fonts a program says what to install in one line and ends
+// with status 1, however it draws: from a resource, in a script, or itself.
+TEST(Formview, AMissingFontEndsTheRunInOneLine) {
+    const std::string panel = WriteTempFile("panel.dfm", kPanel);
+    const std::string script = WriteTempFile("panel.script", "wait 10\nscreenshot " + TempPath("shot.png") + "\n");
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--shots", TempPath("shots")}, std::vector<std::string>{"--headless", "--script", script}}) {
+        std::vector<std::string> arguments{NoFonts(), QX_FORMVIEW, panel};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const TProgramRun run = RunBinary("/usr/bin/env", arguments);
+        EXPECT_EQ(run.Status, 1) << options[0];
+        EXPECT_EQ(run.Errors, std::string("formview: ") + kNoSans) << options[0];
+    }
+}
+
+TEST(FormviewDeathTest, AMissingFontEndsAProgramThatPaintsItself) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string fonts = NoFonts().substr(std::string("FONTCONFIG_FILE=").size());
+    EXPECT_EXIT(
+        {
+            ::setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
+            TForm form(nullptr);
+            auto* label = new TLabel(&form);
+            label->SetParent(&form);
+            label->SetCaption("Go");
+            PaintToBitmap(&form);
+        },
+        ::testing::ExitedWithCode(1), "^e2e_tests: cannot draw text: fontconfig finds no 'Liberation Sans' .*fonts-liberation\n$");
 }
 
 TEST(Formview, TheRootMustBeAPlainForm) {

@@ -9,8 +9,10 @@
 # command), script (the demo, headless), dfm (formview --shots; a lone
 # control is put on a form), canvas (canvas-render), cpp (compiled with every
 # installed header and run with a TForm* named form to put controls on).
-# An HTML comment on the line before the fence changes that:
-#   <!-- file: NAME -->       the block is the file NAME, written before anything runs
+# A script line's comment `# prints "TEXT"` must hold: TEXT is a line of the
+# run's output. An HTML comment on the line before the fence changes that:
+#   <!-- file: NAME -->       the block is the file NAME, written before anything runs;
+#                             the text just before names it (`NAME`) for the reader
 #   <!-- illustrative -->     the block is shown, never run (say why after a colon)
 set -euo pipefail
 source=$1 binary=$2 work=$3 prefix=$4
@@ -65,6 +67,9 @@ write_files() {
       fail "$start" "a file block names a file inside the work folder, not '$name'"
       continue
     fi
+    # The comment is invisible on the page: the text before says the name.
+    sed -n "$((start > 12 ? start - 12 : 1)),$((start - 1))p" "$readme" | grep -qF -- "\`$name\`" ||
+      fail "$start" "the text before the block does not name its file \`$name\`"
     mkdir -p "$work/$(dirname "$name")"
     cp "$work/.blocks/$start" "$work/$name"
   done <"$work/.blocks/index"
@@ -79,6 +84,15 @@ run() {
     fail "$start" "$what failed:"
     sed 's/^/    /' "$work/.blocks/$start.out" >&2
   fi
+}
+
+# check_prints START: each `# prints "TEXT"` of a script block is a line
+# of what the script printed.
+check_prints() {
+  local start=$1 want
+  while IFS= read -r want; do
+    grep -qxF -- "$want" "$work/.blocks/$start.out" || fail "$start" "the script did not print '$want'"
+  done < <(sed -n 's/.*# prints "\(.*\)"$/\1/p' "$work/.blocks/$start")
 }
 
 # A resource whose root is a lone control goes on a form.
@@ -136,7 +150,10 @@ while IFS=$'\t' read -r start lang marker; do
   block="$work/.blocks/$start"
   case $lang in
   sh) run "$start" "the sh block" bash -eo pipefail "$block" ;;
-  script) run "$start" "the script" build/demo/qxGlowpanelSamples --headless --script "$block" ;;
+  script)
+    run "$start" "the script" build/demo/qxGlowpanelSamples --headless --script "$block"
+    check_prints "$start"
+    ;;
   dfm)
     as_form "$block" >"$block.dfm"
     run "$start" "the resource" build/tools/formview "$block.dfm" --shots "$block.shots"

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,4 +68,18 @@ TEST(ReadFileShared, RefusesAFileLockedByAWriterAndSharesWithReaders) {
     EXPECT_EQ(Failure([&] { ReadFileShared(name); }),
               "Cannot read file '" + name + "': Resource temporarily unavailable");
     ::close(other);
+}
+
+TEST(ReadFileShared, RefusesAFifoWithoutWaitingForAWriter) {
+    const String fifo = Folder() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Failure([&] { ReadFileShared(fifo); }), "Cannot read file '" + fifo + "': not a regular file");
+    EXPECT_EQ(Failure([] { ReadFileShared("/dev/null"); }), "Cannot read file '/dev/null': not a regular file");
+}
+
+TEST(ReadFileShared, RefusesANameHoldingANulByte) {
+    const String folder = Folder();
+    WriteFile(folder + "/short", "text");
+    EXPECT_EQ(Failure([&] { ReadFileShared(folder + "/short" + String(1, '\0') + ".txt"); }),
+              "Cannot read file '" + folder + "/short\\0.txt': the name holds a NUL byte");
 }

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <ostream>
@@ -208,4 +214,79 @@ TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFileAndLeavesNoOther) {
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message(), "Cannot create file '" + missing + "': No such file or directory");
     }
+}
+
+namespace {
+
+String WriteFailure(const String& FileName, std::string_view Bytes) {
+    try {
+        WriteFileAtomically(FileName, Bytes);
+    } catch (const EInOutError& e) {
+        return e.Message();
+    }
+    return "no EInOutError";
+}
+
+// A listening-less socket bound at Path; closed by the caller.
+int BoundSocket(const std::string& Path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, Path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_LT(Path.size(), sizeof address.sun_path);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+}  // namespace
+
+// A save never replaces what is not a regular file, also at the end of a link.
+TEST(WriteFileAtomically, RefusesWhatIsNotARegularFile) {
+    const std::string folder = EmptyFolder();
+    ASSERT_EQ(::mkfifo((folder + "/fifo").c_str(), 0600), 0);
+    const int socket = BoundSocket(folder + "/sock");
+    std::filesystem::create_directory(folder + "/dir");
+    std::filesystem::create_symlink("fifo", folder + "/to-fifo");
+    for (const char* name : {"fifo", "sock", "dir", "to-fifo"}) {
+        const std::string path = folder + "/" + name;
+        EXPECT_EQ(WriteFailure(path, "x"), "Cannot write file '" + path + "': not a regular file");
+    }
+    ::close(socket);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder + "/fifo"));
+    EXPECT_TRUE(std::filesystem::is_socket(folder + "/sock"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/to-fifo"));
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"dir", "fifo", "sock", "to-fifo"}));
+}
+
+TEST(WriteFileAtomically, CreatesTheTargetOfADanglingLinkAndKeepsTheLink) {
+    const std::string folder = EmptyFolder();
+    std::filesystem::create_directory(folder + "/sub");
+    std::filesystem::create_symlink("sub/new.txt", folder + "/link.txt");
+    std::filesystem::create_symlink("link.txt", folder + "/link-to-link.txt");
+    WriteFileAtomically(folder + "/link-to-link.txt", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link-to-link.txt"));
+    EXPECT_EQ(FileContents(folder + "/sub/new.txt"), "new");
+    EXPECT_EQ(FilesIn(folder + "/sub"), std::vector<std::string>{"new.txt"});
+
+    std::filesystem::create_symlink("loop", folder + "/loop");
+    EXPECT_EQ(WriteFailure(folder + "/loop", "x"),
+              "Cannot create file '" + folder + "/loop': Too many levels of symbolic links");
+}
+
+TEST(WriteFileAtomically, SavesUnderTheLongestNameAFolderHolds) {
+    const std::string folder = EmptyFolder();
+    const std::string name = std::string(NAME_MAX, 'n');
+    WriteFileAtomically(folder + "/" + name, "x");
+    WriteFileAtomically(folder + "/" + name, "again");
+    EXPECT_EQ(FileContents(folder + "/" + name), "again");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{name});
+}
+
+TEST(WriteFileAtomically, RefusesANameHoldingANulByte) {
+    const std::string folder = EmptyFolder();
+    const String name = folder + "/short" + String(1, '\0') + ".txt";
+    EXPECT_EQ(WriteFailure(name, "x"),
+              "Cannot write file '" + folder + "/short\\0.txt': the name holds a NUL byte");
+    EXPECT_TRUE(FilesIn(folder).empty());
 }
