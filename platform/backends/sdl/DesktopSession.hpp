@@ -13,8 +13,6 @@
 
 #include "platform/Forms.hpp"
 
-class TBitmap;
-
 class TDesktopSession {
 public:
     virtual ~TDesktopSession() = default;
