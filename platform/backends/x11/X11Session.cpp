@@ -63,8 +63,8 @@ private:
     String FName;
     std::unique_ptr<TX11Clipboard> FClipboard;
     Display* FDisplay = nullptr;  // SDL's connection, known once a window exists
-    // SDL's windows and their X windows, which are still forgotten after
-    // SDL destroyed them.
+    // SDL's windows by id and their X windows: a window is forgotten after
+    // SDL destroyed it, when SDL can no longer tell its X window.
     std::vector<std::pair<Uint32, Window>> FWindows;
 };
 
