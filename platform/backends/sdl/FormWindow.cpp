@@ -1,21 +1,10 @@
 #include "platform/backends/sdl/FormWindow.hpp"
 
-#include <SDL_syswm.h>
-
 #include <algorithm>
 
-namespace {
+#include "platform/backends/sdl/DesktopSession.hpp"
 
-// _MOTIF_WM_HINTS: the window manager draws only the frame parts and offers
-// only the functions named here.
-struct TMotifHints {
-    unsigned long Flags, Functions, Decorations;
-    long InputMode;
-    unsigned long State;
-};
-constexpr unsigned long kHintFunctions = 1, kHintDecorations = 2;
-constexpr unsigned long kFuncMove = 4, kFuncMinimize = 8, kFuncClose = 32;
-constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32;
+namespace {
 
 // Captions hold 8-bit (Latin-1) characters; window titles are UTF-8.
 String Utf8(const String& Latin1) {
@@ -31,25 +20,19 @@ String Utf8(const String& Latin1) {
     return out;
 }
 
-// The X11 side of an SDL window; none on another video driver.
-bool X11Info(SDL_Window* Window, SDL_SysWMinfo& Info) {
-    SDL_VERSION(&Info.version);
-    return SDL_GetWindowWMInfo(Window, &Info) && Info.subsystem == SDL_SYSWM_X11;
-}
-
 [[noreturn]] void Fail(const char* What) {
     throw Exception(String("cannot ") + What + ": " + SDL_GetError());
 }
 
 }  // namespace
 
-TFormWindow::TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner)
+TFormWindow::TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner, TDesktopSession& Session)
     : FForm(Form), FScale(Scale), FWidth(std::max(1, Form->ClientWidth())), FHeight(std::max(1, Form->ClientHeight())) {
     const TPoint at = Placement(Owner);
     FWindow = SDL_CreateWindow(Utf8(Form->Caption()).c_str(), at.X, at.Y, FWidth * FScale, FHeight * FScale,
                                SDL_WINDOW_HIDDEN);
     if (!FWindow) Fail("create a window");
-    ApplyBorderHints();
+    Session.HintFixedSize(FWindow, Form->BorderIcons());
     if (Owner) SDL_SetWindowModalFor(FWindow, Owner->FWindow);
     SDL_ShowWindow(FWindow);
     Update(Form->ClientRect());
@@ -80,32 +63,6 @@ TPoint TFormWindow::ScreenOrigin() const {
     TPoint origin;
     SDL_GetWindowPosition(FWindow, &origin.X, &origin.Y);
     return origin;
-}
-
-Display* TFormWindow::XDisplay() const {
-    SDL_SysWMinfo info;
-    return X11Info(FWindow, info) ? info.info.x11.display : nullptr;
-}
-
-Window TFormWindow::XWindow() const {
-    SDL_SysWMinfo info;
-    return X11Info(FWindow, info) ? info.info.x11.window : 0;
-}
-
-void TFormWindow::ApplyBorderHints() {
-    SDL_SysWMinfo info;
-    if (!X11Info(FWindow, info)) return;
-    const TBorderIcons icons = FForm->BorderIcons();
-    TMotifHints hints{kHintFunctions | kHintDecorations, kFuncMove | kFuncClose, kDecorBorder | kDecorTitle, 0, 0};
-    if (icons.Contains(TBorderIcon::biSystemMenu)) hints.Decorations |= kDecorMenu;
-    if (icons.Contains(TBorderIcon::biMinimize)) {
-        hints.Functions |= kFuncMinimize;
-        hints.Decorations |= kDecorMinimize;
-    }
-    Display* display = info.info.x11.display;
-    const Atom property = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(display, info.info.x11.window, property, property, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&hints), sizeof hints / sizeof(long));
 }
 
 void TFormWindow::UpdateTitle() {

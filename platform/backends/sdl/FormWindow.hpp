@@ -1,34 +1,34 @@
 #pragma once
 // One form in one SDL window: the changed area of the back buffer is copied
 // into the window's surface, each pixel as a Scale x Scale block, and only
-// that area is sent to the X server. The window has the form's client size,
+// that area is sent to the display. The window has the form's client size,
 // is not resizable and, where the window manager honours it, has no
 // maximise box.
 
 #include <SDL.h>
-#include <X11/Xlib.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/Forms.hpp"
 
+class TDesktopSession;
+
 class TFormWindow {
 public:
     // Owner: a window to centre on and stay above (a modal box), or none.
-    TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner);
+    // Session gives the window its frame before it is shown.
+    TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner, TDesktopSession& Session);
     ~TFormWindow();
     TFormWindow(const TFormWindow&) = delete;
     TFormWindow& operator=(const TFormWindow&) = delete;
 
     TCustomForm* Form() const { return FForm; }
     Uint32 Id() const { return SDL_GetWindowID(FWindow); }
+    SDL_Window* Handle() const { return FWindow; }
     int Scale() const { return FScale; }
     // The top-left corner of the window on the screen.
     TPoint ScreenOrigin() const;
-    // The X connection SDL uses, and the window on it.
-    Display* XDisplay() const;
-    Window XWindow() const;
 
     void UpdateTitle();
     // Shows Area of the back buffer (form coordinates).
@@ -41,7 +41,6 @@ public:
 
 private:
     void CopyScaled(const TRect& Area, SDL_Surface* Surface);
-    void ApplyBorderHints();
     TPoint Placement(const TFormWindow* Owner) const;
 
     TCustomForm* FForm;

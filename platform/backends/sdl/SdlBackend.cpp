@@ -8,11 +8,8 @@
 #include <iostream>
 #include <utility>
 
-#include <SDL_syswm.h>
-
 #include "platform/backends/sdl/MessageBox.hpp"
 #include "platform/backends/sdl/SdlInput.hpp"
-#include "platform/backends/sdl/XConnection.hpp"
 
 namespace {
 
@@ -37,22 +34,20 @@ constexpr TMouseButton kButtons[] = {TMouseButton::mbLeft, TMouseButton::mbRight
 
 }  // namespace
 
-TSdlBackend::TSdlBackend(int Scale, std::unique_ptr<TX11Clipboard> Clipboard)
-    : FScale(Scale), FClipboard(std::move(Clipboard)), FStart(std::chrono::steady_clock::now()) {
-    // X's own events, for the DestroyNotify of a window destroyed from outside.
+TSdlBackend::TSdlBackend(int Scale, std::unique_ptr<TDesktopSession> Session)
+    : FScale(Scale), FSession(std::move(Session)), FStart(std::chrono::steady_clock::now()) {
+    // The desktop's own events, for the session (on X11 the DestroyNotify of
+    // a window destroyed from outside).
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 TSdlBackend::~TSdlBackend() {
     // SDL keeps connections of its own that nobody watches: closing them
-    // after the display went away would end the process inside Xlib.
+    // after the display went away would end the process inside the
+    // protocol's library.
     const bool lost = DisplayGone();
     FWindows.clear();
-    FClipboard.reset();
-    // Errors about windows destroyed from outside come back while they are
-    // still expected.
-    if (FDisplay && !lost) XSync(FDisplay, False);
-    if (FDisplay) ForgetConnection(FDisplay);
+    FSession.reset();
     if (!lost) SDL_Quit();
 }
 
@@ -77,9 +72,8 @@ TFormWindow* TSdlBackend::InputWindow(Uint32 WindowId) const {
 void TSdlBackend::FormShown(TCustomForm* Form) {
     if (WindowOf(Form) || DisplayGone()) return;
     const TFormWindow* owner = Form == FModal ? WindowOf(Application->MainForm()) : nullptr;
-    FWindows.push_back(std::make_unique<TFormWindow>(Form, FScale, owner));
-    if (!FDisplay && (FDisplay = FWindows.back()->XDisplay())) WatchConnection(FDisplay, false);
-    if (FDisplay) WatchWindow(FDisplay, FWindows.back()->XWindow());
+    FWindows.push_back(std::make_unique<TFormWindow>(Form, FScale, owner, *FSession));
+    FSession->WindowShown(FWindows.back()->Handle());
 }
 
 void TSdlBackend::FormHidden(TCustomForm* Form) {
@@ -91,9 +85,9 @@ void TSdlBackend::FormHidden(TCustomForm* Form) {
     DisplayGone();
     TFormWindow* window = WindowOf(Form);
     if (!window) return;
-    const Window xWindow = window->XWindow();
+    const Uint32 id = window->Id();
     std::erase_if(FWindows, [Form](const auto& w) { return w->Form() == Form; });
-    if (FDisplay) ForgetWindow(FDisplay, xWindow);
+    FSession->WindowGone(id);
 }
 
 void TSdlBackend::CaptionChanged(TCustomForm* Form) {
@@ -105,7 +99,7 @@ void TSdlBackend::Present(TCustomForm* Form, const TRect& Area) {
 }
 
 void TSdlBackend::ClipboardChanged(const TBitmap& Picture) {
-    FClipboard->Own(Picture);
+    FSession->OwnClipboard(Picture);
 }
 
 // ---- the wait ------------------------------------------------------------------------------
@@ -128,14 +122,15 @@ std::vector<TInputEvent> TSdlBackend::Collect(std::int64_t TimeoutMs) {
 
 // Once the display went away its windows are abandoned, not destroyed.
 bool TSdlBackend::DisplayGone() {
-    const bool gone = (FDisplay && ConnectionLost(FDisplay)) || FClipboard->Lost();
+    const bool gone = FSession->DisplayLost();
     if (gone)
         for (const auto& window : FWindows) window->Abandon();
     return gone;
 }
 
-// Everything that arrived, without waiting. Expose events and clipboard
-// requests are served here; they make no events for the loop.
+// Everything that arrived, without waiting. Expose events and the
+// session's own (clipboard requests) are served here; they make no events
+// for the loop.
 std::vector<TInputEvent> TSdlBackend::Drain() {
     std::vector<TInputEvent> events;
     if (FSignals.Take()) FQuit = true;
@@ -143,13 +138,13 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
         SDL_PumpEvents();
         SDL_Event event;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(event, events);
-        FClipboard->Serve();
+        FSession->Serve();
     }
     if (!FQuit && DisplayGone()) {
         std::cerr << program_invocation_short_name << ": the display went away" << std::endl;
         FQuit = true;
     }
-    if (!FQuit && FDisplay && AnyWindowDestroyed(FDisplay)) {
+    if (!FQuit && FSession->WindowDestroyedFromOutside()) {
         std::cerr << program_invocation_short_name << ": the window was closed from outside" << std::endl;
         FQuit = true;
     }
@@ -158,16 +153,10 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
 }
 
 void TSdlBackend::Sleep(std::int64_t TimeoutMs) {
-    // Xlib may already hold events it read while sending: the sockets
-    // would not wake us for those.
-    if (FDisplay) {
-        XFlush(FDisplay);
-        if (XEventsQueued(FDisplay, QueuedAlready) > 0) return;
-    }
-    if (FClipboard->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    pollfd fds[3] = {{FSignals.Fd(), POLLIN, 0}, {FClipboard->Fd(), POLLIN, 0}, {-1, POLLIN, 0}};
-    if (FDisplay) fds[2].fd = ConnectionNumber(FDisplay);
-    poll(fds, 3, static_cast<int>(std::min<std::int64_t>(TimeoutMs, INT_MAX)));
+    if (FSession->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    std::vector<pollfd> fds{{FSignals.Fd(), POLLIN, 0}};
+    for (const int fd : FSession->Descriptors()) fds.push_back({fd, POLLIN, 0});
+    poll(fds.data(), fds.size(), static_cast<int>(std::min<std::int64_t>(TimeoutMs, INT_MAX)));
 }
 
 // ---- input ---------------------------------------------------------------------------------
@@ -181,7 +170,7 @@ void TSdlBackend::Translate(const SDL_Event& Event, std::vector<TInputEvent>& Ou
     case SDL_MOUSEMOTION: MotionEvent(Event.motion, Out); break;
     case SDL_MOUSEWHEEL: WheelEvent(Event.wheel, Out); break;
     case SDL_KEYDOWN: KeyEvent(Event.key, Out); break;
-    case SDL_SYSWMEVENT: SystemEvent(*Event.syswm.msg); break;
+    case SDL_SYSWMEVENT: FSession->SystemEvent(*Event.syswm.msg); break;
     default: break;
     }
 }
@@ -193,11 +182,6 @@ void TSdlBackend::WindowEvent(const SDL_WindowEvent& Event, std::vector<TInputEv
     } else if (Event.event == SDL_WINDOWEVENT_CLOSE) {
         if (TFormWindow* window = InputWindow(Event.windowID)) Out.push_back(::Event(K::Close, window->Form()));
     }
-}
-
-void TSdlBackend::SystemEvent(const SDL_SysWMmsg& Message) {
-    if (Message.subsystem != SDL_SYSWM_X11 || Message.msg.x11.event.type != DestroyNotify) return;
-    WindowDestroyed(FDisplay, Message.msg.x11.event.xdestroywindow.window);
 }
 
 TInputEvent TSdlBackend::MouseEvent(TInputEvent::TKind Kind, const TFormWindow& Window, int X, int Y) const {

@@ -1,29 +1,29 @@
 #pragma once
 // The desktop backend: every shown form in an SDL window, input from SDL,
-// the clipboard on X11 and ShowMessage as a modal box. One thread, one
-// loop: WaitEvents sleeps in poll() on SDL's X connection, the clipboard's
-// connection and the signal pipe, no longer than the loop's timeout.
+// ShowMessage as a modal box, and from the desktop session what SDL leaves
+// out (the clipboard, a lost display, a window destroyed from outside). One
+// thread, one loop: WaitEvents sleeps in poll() on the session's
+// descriptors (on X11 SDL's connection and the clipboard's) and the signal
+// pipe, no longer than the loop's timeout.
 //
 // While a message box is up, input to other windows is dropped and no timer
 // fires (timers keep their schedule; one that fell due fires once after the
 // box is closed): no handler runs inside the handler that showed the box.
 // Windows are still repainted and the clipboard still served.
 
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "platform/Forms.hpp"
+#include "platform/backends/sdl/DesktopSession.hpp"
 #include "platform/backends/sdl/FormWindow.hpp"
 #include "platform/backends/sdl/SignalPipe.hpp"
-#include "platform/backends/sdl/X11Clipboard.hpp"
 
 class TSdlBackend : public TBackend {
 public:
     // SDL's video subsystem is initialised; the backend quits it at the end.
-    TSdlBackend(int Scale, std::unique_ptr<TX11Clipboard> Clipboard);
+    TSdlBackend(int Scale, std::unique_ptr<TDesktopSession> Session);
     ~TSdlBackend() override;
 
     std::int64_t Now() override;
@@ -47,7 +47,6 @@ private:
     void MotionEvent(const SDL_MouseMotionEvent& Event, std::vector<TInputEvent>& Out);
     void KeyEvent(const SDL_KeyboardEvent& Event, std::vector<TInputEvent>& Out);
     void WheelEvent(const SDL_MouseWheelEvent& Event, std::vector<TInputEvent>& Out);
-    void SystemEvent(const SDL_SysWMmsg& Message);
     TInputEvent MouseEvent(TInputEvent::TKind Kind, const TFormWindow& Window, int X, int Y) const;
 
     // Windows of the forms that take input now (only the box while one is up).
@@ -57,11 +56,10 @@ private:
     void ReleaseButtonsHeldAcrossBox();
 
     int FScale;
-    std::unique_ptr<TX11Clipboard> FClipboard;
+    std::unique_ptr<TDesktopSession> FSession;
     TSignalPipe FSignals;
     std::chrono::steady_clock::time_point FStart;
     std::vector<std::unique_ptr<TFormWindow>> FWindows;
-    Display* FDisplay = nullptr;  // SDL's connection, known once a window exists
     TCustomForm* FModal = nullptr;
     // The mouse buttons held since a press, and the form pressed.
     TShiftState FButtons;

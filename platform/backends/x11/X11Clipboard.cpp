@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/X11Clipboard.hpp"
+#include "platform/backends/x11/X11Clipboard.hpp"
 
 #include <X11/Xatom.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "platform/Graphics.hpp"
-#include "platform/backends/sdl/XConnection.hpp"
+#include "platform/backends/x11/XConnection.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/XConnection.hpp"
+#include "platform/backends/x11/XConnection.hpp"
 
 #include <algorithm>
 #include <array>
