@@ -7,41 +7,12 @@
 
 namespace qxLed {
 
-TqxLed::TqxLed(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+TqxLed::TqxLed(TComponent* AOwner) : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained) {
     SetWidth(13);
     SetHeight(13);
 }
 
-TqxLed::~TqxLed() = default;
-
-void TqxLed::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxLed::SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
-void TqxLed::SetLedOnColor(TColor Value) { Change(FLedOnColor, Value); }
-void TqxLed::SetLedOffColor(TColor Value) { Change(FLedOffColor, Value); }
-void TqxLed::SetBorder(TBorderType Value) { Change(FBorder, Value); }
-void TqxLed::SetBorderMargin(int Value) { Change(FBorderMargin, Value); }
-void TqxLed::SetLedOn(bool Value) { Change(FLedOn, Value); }
-
-void TqxLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (!FBitmap) return;
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
-}
-
-void TqxLed::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderLed(); }); });
-}
-
-TqxLed::TLook TqxLed::Look() const {
-    return {Width(), Height(), FBGColor, FBorderColor, FLedOnColor, FLedOffColor, FBorder, FBorderMargin, FLedOn};
-}
-
-// Background, lamp, then the 3D border over both (pen width 1 throughout).
-void TqxLed::RenderLed() {
+void TqxLed::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     const std::int64_t w = Width();
     const std::int64_t h = Height();
