@@ -6,12 +6,9 @@
 namespace qxgwLed {
 
 TqxgwBasicLed::TqxgwBasicLed(TComponent* AOwner)
-    : TGraphicControl(AOwner),
-      FBitmap(std::make_unique<TBitmap>()),
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Raised),
       FLight(std::make_unique<TLedLight>(this)),
       FSupport(std::make_unique<TLedSupport>(this)) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(13);
     SetWidth(13);
     FLight->SetActiveColor(clLime);
@@ -44,22 +41,10 @@ void TqxgwBasicLed::SetStandBy(bool Value) {
     });
 }
 
-void TqxgwBasicLed::SetLightHorzOffset(int Value) { Change(FLightHorzOffset, Value); }
-void TqxgwBasicLed::SetLightVertOffset(int Value) { Change(FLightVertOffset, Value); }
-
 void TqxgwBasicLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FBitmap) {
-        FBitmap = std::make_unique<TBitmap>();
-        FBitmap->SetSize(Width(), Height());
-    }
+    TqxBufferedControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     FSupport->SetWidth(Width());
     FSupport->SetHeight(Height());
-}
-
-void TqxgwBasicLed::Paint() {
-    RenderLed();
-    Canvas()->Draw(0, 0, FBitmap.get());
 }
 
 // The support's current body colour, shown in the corners of both shapes.
@@ -68,7 +53,7 @@ TColor TqxgwBasicLed::SupportColor() const {
     return FActive ? FSupport->ActiveColor() : FSupport->InactiveColor();
 }
 
-void TqxgwBasicLed::RenderLed() {
+void TqxgwBasicLed::RenderPicture() {
     FLight->RepaintOwner = false;
     FSupport->RepaintOwner = false;
     FLight->SetActive(FActive);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/qxBase.hpp"
-#include "platform/Controls.hpp"
+#include "base/qxBufferedControl.hpp"
 
 namespace qxgwLed {
 
@@ -21,7 +21,16 @@ public:
     String ClassName() const override { return "TLedSupport"; }
 };
 
-class TqxgwBasicLed : public TGraphicControl {
+// The published values with their defaults.
+struct TBasicLedSettings {
+    bool FActive = false;
+    bool FStandBy = false;
+    int FLightHorzOffset = 0;
+    int FLightVertOffset = 0;
+    bool operator==(const TBasicLedSettings&) const = default;
+};
+
+class TqxgwBasicLed : public qxBase::TqxBufferedControl<TBasicLedSettings> {
 public:
     explicit TqxgwBasicLed(TComponent* AOwner);
     ~TqxgwBasicLed() override;
@@ -34,22 +43,19 @@ public:
     TLedLight* Light() const { return FLight.get(); }
     TLedSupport* Support() const { return FSupport.get(); }
     int LightHorzOffset() const { return FLightHorzOffset; }
-    void SetLightHorzOffset(int Value);
+    void SetLightHorzOffset(int Value) { Change(FLightHorzOffset, Value); }
     int LightVertOffset() const { return FLightVertOffset; }
-    void SetLightVertOffset(int Value);
+    void SetLightVertOffset(int Value) { Change(FLightVertOffset, Value); }
 
+    // The support fills the control.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void Paint() override;
 
 private:
-    void RenderLed();
+    void RenderPicture() override;
+    // Two shape copies: cheaper drawn again than compared.
+    bool KeepsPicture() const override { return false; }
     TColor SupportColor() const;
 
-    bool FActive = false;
-    bool FStandBy = false;
-    int FLightHorzOffset = 0;
-    int FLightVertOffset = 0;
-    std::unique_ptr<TBitmap> FBitmap;
     std::unique_ptr<TLedLight> FLight;
     std::unique_ptr<TLedSupport> FSupport;
 };
