@@ -30,16 +30,6 @@ TqxKnob::TqxKnob(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetHeight(49);
 }
 
-void TqxKnob::SetAllowUserDrag(bool Value) { Change(FAllowUserDrag, Value, [this] { Refresh(); }); }
-void TqxKnob::SetActiveColor(TColor Value) { Change(FActiveColor, Value, [this] { Refresh(); }); }
-void TqxKnob::SetInactiveColor(TColor Value) { Change(FInactiveColor, Value, [this] { Refresh(); }); }
-void TqxKnob::SetShadow(bool Value) { Change(FShadow, Value, [this] { Refresh(); }); }
-void TqxKnob::SetTickLength(int Value) { Change(FTickLength, Value, [this] { Refresh(); }); }
-void TqxKnob::SetTickWidth(int Value) { Change(FTickWidth, Value, [this] { Refresh(); }); }
-void TqxKnob::SetTickActiveColor(TColor Value) { Change(FTickActiveColor, Value, [this] { Refresh(); }); }
-void TqxKnob::SetTickInactiveColor(TColor Value) { Change(FTickInactiveColor, Value, [this] { Refresh(); }); }
-void TqxKnob::SetMarkStyle(TMarkStyle Value) { Change(FMarkStyle, Value, [this] { Refresh(); }); }
-
 void TqxKnob::SetPosition(int Value) {
     if (Value == FPosition) return;
     FPosition = Value;
@@ -121,8 +111,7 @@ void TqxKnob::Paint() {
         FBodyLook = look;
     }
     if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
-    const TFaceLook face{look,       Enabled(),   FPosition,  FMin,           FMax,
-                         FMarkStyle, FTickLength, FTickWidth, FTickActiveColor, FTickInactiveColor};
+    const TFaceLook face{look, Enabled(), *this};
     FFacePicture.Render(face, [this] {
         TCanvas* canvas = FFace.Canvas();
         canvas->Draw(0, 0, &FBody);

@@ -13,42 +13,59 @@ namespace qxKnob {
 
 enum TMarkStyle { msLine, msCircle };
 
+// The published values with their defaults.
+struct TKnobSettings {
+    bool FAllowUserDrag = true;
+    TColor FActiveColor = clMaroon;
+    TColor FInactiveColor = clGray;
+    bool FShadow = true;
+    int FTickLength = 5;
+    int FTickWidth = 2;
+    TColor FTickActiveColor = clAqua;
+    TColor FTickInactiveColor = clSilver;
+    int FPosition = 0;
+    TMarkStyle FMarkStyle = msCircle;
+    int FMax = 100;
+    int FMin = 0;
+    bool operator==(const TKnobSettings&) const = default;
+};
+
 // The knob and its new Position.
 using TKnobChangeEvent = std::function<void(TObject* Sender, int Value)>;
 
-class TqxKnob : public TGraphicControl {
+class TqxKnob : public TGraphicControl, protected TKnobSettings {
 public:
     explicit TqxKnob(TComponent* AOwner);
     String ClassName() const override { return "TqxKnob"; }
 
     // Presses, drags and the wheel turn the knob only while this is on.
     bool AllowUserDrag() const { return FAllowUserDrag; }
-    void SetAllowUserDrag(bool Value);
+    void SetAllowUserDrag(bool Value) { Change(FAllowUserDrag, Value, [this] { Refresh(); }); }
     // The body when enabled and when disabled.
     TColor ActiveColor() const { return FActiveColor; }
-    void SetActiveColor(TColor Value);
+    void SetActiveColor(TColor Value) { Change(FActiveColor, Value, [this] { Refresh(); }); }
     TColor InactiveColor() const { return FInactiveColor; }
-    void SetInactiveColor(TColor Value);
+    void SetInactiveColor(TColor Value) { Change(FInactiveColor, Value, [this] { Refresh(); }); }
     bool Shadow() const { return FShadow; }
-    void SetShadow(bool Value);
+    void SetShadow(bool Value) { Change(FShadow, Value, [this] { Refresh(); }); }
     // The dot's diameter.
     int TickLength() const { return FTickLength; }
-    void SetTickLength(int Value);
+    void SetTickLength(int Value) { Change(FTickLength, Value, [this] { Refresh(); }); }
     // The line's pen width.
     int TickWidth() const { return FTickWidth; }
-    void SetTickWidth(int Value);
+    void SetTickWidth(int Value) { Change(FTickWidth, Value, [this] { Refresh(); }); }
     // The mark when enabled and when disabled.
     TColor TickActiveColor() const { return FTickActiveColor; }
-    void SetTickActiveColor(TColor Value);
+    void SetTickActiveColor(TColor Value) { Change(FTickActiveColor, Value, [this] { Refresh(); }); }
     TColor TickInactiveColor() const { return FTickInactiveColor; }
-    void SetTickInactiveColor(TColor Value);
+    void SetTickInactiveColor(TColor Value) { Change(FTickInactiveColor, Value, [this] { Refresh(); }); }
     // Compared before it is clamped to Min, then Max (Max wins when
     // Min > Max): a value beyond a bound the knob sits at repaints and
     // raises OnChange again. A negative Position shows no mark.
     int Position() const { return FPosition; }
     void SetPosition(int Value);
     TMarkStyle MarkStyle() const { return FMarkStyle; }
-    void SetMarkStyle(TMarkStyle Value);
+    void SetMarkStyle(TMarkStyle Value) { Change(FMarkStyle, Value, [this] { Refresh(); }); }
     // Both pull Position in without an event; nothing keeps Min below Max.
     int Max() const { return FMax; }
     void SetMax(int Value);
@@ -85,14 +102,7 @@ private:
     struct TFaceLook {
         TBodyLook Body;
         bool Enabled = false;
-        int Position = 0;
-        int Min = 0;
-        int Max = 0;
-        TMarkStyle MarkStyle = msCircle;
-        int TickLength = 0;
-        int TickWidth = 0;
-        TColor TickActiveColor = clBlack;
-        TColor TickInactiveColor = clBlack;
+        TKnobSettings Settings;
         bool operator==(const TFaceLook&) const = default;
     };
     void TurnTo(int X, int Y);
@@ -100,18 +110,6 @@ private:
     void DrawMark(TCanvas* Canvas) const;
 
     bool FDragging = false;
-    bool FAllowUserDrag = true;
-    TColor FActiveColor = clMaroon;
-    TColor FInactiveColor = clGray;
-    bool FShadow = true;
-    int FTickLength = 5;
-    int FTickWidth = 2;
-    TColor FTickActiveColor = clAqua;
-    TColor FTickInactiveColor = clSilver;
-    int FPosition = 0;
-    TMarkStyle FMarkStyle = msCircle;
-    int FMax = 100;
-    int FMin = 0;
     TBodyLook BodyLook() const;
     // The body over the face colour, as last drawn, and for which look.
     TBitmap FBody;
