@@ -8,77 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "FuzzPanel.hpp"
 #include "FuzzSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/Forms.hpp"
 #include "platform/backends/Headless.hpp"
 
 namespace {
-
-const char* const kPanel = R"(object Panel: TForm
-  ClientWidth = 320
-  ClientHeight = 200
-  object Pages: TPageControl
-    Width = 320
-    Height = 200
-    object First: TTabSheet
-      Caption = 'First'
-      object Go: TButton
-        Left = 8
-        Top = 8
-        Caption = 'Go'
-      end
-      object Check: TCheckBox
-        Left = 8
-        Top = 40
-        Caption = 'Check'
-      end
-      object Note: TLabel
-        Left = 8
-        Top = 64
-        Caption = 'Note'
-      end
-      object Track: TTrackBar
-        Left = 8
-        Top = 80
-      end
-      object Fader: TqxSlider
-        Left = 200
-        Top = 8
-      end
-      object Knob: TqxKnob
-        Left = 240
-        Top = 8
-      end
-    end
-    object Second: TTabSheet
-      Caption = 'Second'
-      object Toggle: TqxSwitch
-        Left = 8
-        Top = 8
-      end
-      object Selector: TqxCommutator
-        Left = 40
-        Top = 8
-      end
-      object Gauge: TqxSliderGauge
-        Left = 8
-        Top = 60
-      end
-      object Preset: TqxSwitchLed
-        Left = 8
-        Top = 100
-        GroupIndex = 1
-      end
-    end
-  end
-end
-)";
-
-class TFuzzForm : public TForm {
-public:
-    explicit TFuzzForm(TComponent* AOwner) : TForm(AOwner) { ReadResource(kPanel, "panel.dfm"); }
-};
 
 const std::string& ShotFolder() {
     static const std::string folder = [] {
@@ -116,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     backend->SetOutput(fuzz::Nowhere());
     Application->SetBackend(std::move(backend));
     Application->Initialize();
-    TFuzzForm* form = nullptr;
+    fuzz::TFuzzForm* form = nullptr;
     Application->CreateForm(form);
     try {
         Application->Run();
