@@ -2,30 +2,6 @@
 
 namespace qxBase {
 
-
-bool TurnAtDesignTime(TControl& Control) {
-    const TComponentState state = Control.ComponentState();
-    if (!state.Contains(TComponentStateItem::csDesigning) || state.Contains(TComponentStateItem::csReading))
-        return false;
-    const int oldWidth = Control.Width();
-    const int oldHeight = Control.Height();
-    Control.SetWidth(oldHeight);
-    Control.SetHeight(oldWidth);
-    return true;
-}
-
-void DrawEdge3D(TCanvas* Canvas, const TRect& Rect, TColor First, TColor Second) {
-    const int right = ToInt(std::int64_t{Rect.Right} - 1);
-    const int bottom = ToInt(std::int64_t{Rect.Bottom} - 1);
-    Canvas->Pen()->SetColor(First);
-    Canvas->MoveTo(Rect.Left, bottom);
-    Canvas->LineTo(Rect.Left, Rect.Top);
-    Canvas->LineTo(right, Rect.Top);
-    Canvas->Pen()->SetColor(Second);
-    Canvas->LineTo(right, bottom);
-    Canvas->LineTo(Rect.Left, bottom);
-}
-
 TqxBasicShape::TqxBasicShape(TGraphicControl* AControl)
     : Control(AControl), FBitmap(std::make_unique<TBitmap>()) {
     ResizeBitmap(13, 13);
