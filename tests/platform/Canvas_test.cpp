@@ -591,6 +591,21 @@ TEST(CanvasWidePen, AHugePenFarAwayPaintsOnlyWhereItReaches) {
     EXPECT_EQ(drawn(8 - kHalf), expected);
 }
 
+// A pen that covers a tall board only from the far end of a curve whose
+// nearer rows it merely reaches fills the board, each pixel once.
+TEST(CanvasWidePen, AHugePenCoveringTheBoardFromAPointOfTheCurveFillsIt) {
+    constexpr int kW = 24, kH = 10000;
+    const std::string drawn = Drawn(kW, kH, [](TCanvas& c) {
+        c.Pen()->SetMode(TPenMode::pmXor);
+        c.Pen()->SetColor(clWhite);
+        c.Pen()->SetWidth(2147483600);
+        c.Ellipse(-560000000, -5600000, 2147483600, 600000000);
+    });
+    std::string expected;
+    for (int y = 0; y < kH; ++y) expected += std::string(kW, '#') + "\n";
+    EXPECT_EQ(drawn, expected);
+}
+
 // ---- copying ------------------------------------------------------------------------------
 
 TBitmap& Stripes(TBitmap& Bitmap, int W, int H) {
