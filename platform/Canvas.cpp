@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/Graphics.hpp"
@@ -56,6 +57,17 @@ raster::Box DeviceBox(const TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
     const raster::Point a = DevicePoint(Canvas, X1, Y1);
     const raster::Point b = DevicePoint(Canvas, X2, Y2);
     return raster::Box::Normalized(a.X, a.Y, b.X, b.Y);
+}
+
+// The box FillRect fills. Along a reversed axis it runs from the pixel
+// after the second corner up to the first corner itself, as GDI fills it:
+// one pixel right of (below) the box normalised.
+raster::Box FilledBox(const TCanvas& Canvas, const TRect& R) {
+    const raster::Point a = DevicePoint(Canvas, R.Left, R.Top), b = DevicePoint(Canvas, R.Right, R.Bottom);
+    const auto side = [](Coord From, Coord To) { return From <= To ? std::pair{From, To} : std::pair{To + 1, From + 1}; };
+    const auto [left, right] = side(a.X, b.X);
+    const auto [top, bottom] = side(a.Y, b.Y);
+    return {left, top, right, bottom};
 }
 
 raster::Extent DeviceExtent(const TCanvas& Canvas, const TRect& R) {
@@ -125,8 +137,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::FillRect(const TRect& R) {
     if (FBrush->Style() != TBrushStyle::bsSolid) return;
-    raster::FillBox(raster::DeviceOf(*this), DeviceBox(*this, R.Left, R.Top, R.Right, R.Bottom),
-                    raster::CopyRop(ColorToPixel(FBrush->Color())));
+    raster::FillBox(raster::DeviceOf(*this), FilledBox(*this, R), raster::CopyRop(ColorToPixel(FBrush->Color())));
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
@@ -163,5 +174,8 @@ TColor TCanvas::Pixels(int X, int Y) const {
 void TCanvas::SetPixels(int X, int Y, TColor Color) {
     const raster::Device device = raster::DeviceOf(*this);
     const raster::Point p = DevicePoint(*this, X, Y);
-    if (device.Clip.Contains(p.X, p.Y)) device.Row(p.Y)[p.X] = ColorToPixel(Color);
+    // The pen mode combines the colour with the pixel, as for any drawing.
+    if (!device.Clip.Contains(p.X, p.Y)) return;
+    std::uint32_t& pixel = device.Row(p.Y)[p.X];
+    pixel = raster::PenRop(FPen->Mode(), ColorToPixel(Color)).Apply(pixel);
 }

@@ -333,6 +333,26 @@ def mode_cases():
         yield case
 
 
+def fill_cases():
+    # FillRect with its corners in and out of order, partly outside the
+    # picture too; and pixels set in every pen mode, on two grounds.
+    case = Case("fill_corners", 48, 24).add("clear ffffff")
+    boxes = [(2, 2, 8, 7), (16, 7, 10, 2), (18, 2, 24, 7), (26, 7, 32, 2), (40, 2, 34, 7),
+             (2, 16, 8, 10), (10, 10, 10, 16), (18, 13, 24, 13), (-3, 22, 4, 18), (50, 26, 42, 20)]
+    for i, box in enumerate(boxes):
+        case.solid_brush("%02x%02x%02x" % (40 + i * 20, 200 - i * 15, (i * 73) % 256))
+        case.add("fillrect %d %d %d %d" % box)
+    yield case
+    for mode in ("copy", "notxor", "xor", "not", "black", "white", "nop", "notcopy", "merge", "mask"):
+        case = Case("fill_pixels_" + mode, 12, 6).add("clear ffffff").solid_brush("c08040").add("fillrect 0 3 12 6")
+        case.add("rop2 " + mode)
+        for i, colour in enumerate(("102030", "a0c0e0", "ff0000", "000000", "ffffff", "33f0a5")):
+            case.add("pixel %d 1 %s" % (1 + 2 * i, colour), "pixel %d 4 %s" % (1 + 2 * i, colour))
+        # A pixel outside the picture changes nothing.
+        case.add("pixel -1 2 102030", "pixel 12 2 102030")
+        yield case
+
+
 def wide_pen_cases():
     # Pens from a little wider than a line to far wider than the picture:
     # where they stop leaving gaps, and that beyond it every pixel is
@@ -368,6 +388,7 @@ FAMILIES = {
     "stretch": stretch_cases,
     "mode": mode_cases,
     "widepen": wide_pen_cases,
+    "fill": fill_cases,
 }
 
 

@@ -75,21 +75,19 @@ public:
 
     // A disc at every pixel of the path and the bands between them.
     void Stroke(WideStroke& Pen) const {
-        // A stretch of the curve from which the pen covers the whole clip
-        // settles the picture; the rest of the walk is passed over.
-        const auto near = [&](const Box& Runs) {
-            if (Pen.CoversClip()) return false;
-            const WideStroke::TReach reach = Pen.ReachFrom(Runs);
-            if (reach == WideStroke::TReach::Whole) Pen.CoverClip();
-            return reach == WideStroke::TReach::Part;
-        };
-        ForWalkRows(Pen.Window().Inflated(1), [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); }, near);
-        const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
-        const Coord right = FRect.Right - 1, left = FRect.Left;
-        Pen.AddBand({RightX(FLastX), top}, {LeftX(FLastX), top});
-        Pen.AddBand({left, UpperRow(0)}, {left, LowerRow(0)});
-        Pen.AddBand({LeftX(FLastX), bottom}, {RightX(FLastX), bottom});
-        Pen.AddBand({right, LowerRow(0)}, {right, UpperRow(0)});
+        const Box window = Pen.Window().Inflated(1);
+        // A pen that covers the clip from any one point of the path settles
+        // the picture. That point is looked for first, passing over by
+        // halving the stretches from none of whose points it could, so that
+        // no walk near the clip is worked out for nothing.
+        if (CoversFromSome(window, Pen)) return Pen.CoverClip();
+        ForWalkRows(window, [&](Coord K, bool Upper) { AddRowStrokes(K, Upper, Pen); },
+                    [&](const Box& Runs) { return Pen.ReachesFrom(Runs); });
+        const std::array<Box, 4> edges = Edges();
+        Pen.AddBand({edges[0].Right - 1, edges[0].Top}, {edges[0].Left, edges[0].Top});
+        Pen.AddBand({edges[1].Left, edges[1].Top}, {edges[1].Left, edges[1].Bottom - 1});
+        Pen.AddBand({edges[2].Left, edges[2].Top}, {edges[2].Right - 1, edges[2].Top});
+        Pen.AddBand({edges[3].Left, edges[3].Bottom - 1}, {edges[3].Left, edges[3].Top});
     }
 
 private:
@@ -97,6 +95,37 @@ private:
     Coord LowerRow(Coord K) const { return FRect.Bottom - 1 - FRise + K; }
     Coord RightX(Coord X) const { return FRect.Right - FCornerW + X; }
     Coord LeftX(Coord X) const { return FRect.Left + FCornerW - 1 - X; }
+    // The straight edges from corner to corner, each from its end to the
+    // other's (one pixel where the corners meet): top, left, bottom, right.
+    std::array<Box, 4> Edges() const {
+        const Coord top = UpperRow(FLastRow), bottom = LowerRow(FLastRow);
+        const Coord right = FRect.Right - 1, left = FRect.Left;
+        const Coord edgeLeft = LeftX(FLastX), edgeRight = RightX(FLastX) + 1;
+        return {{{edgeLeft, top, edgeRight, top + 1},
+                 {left, UpperRow(0), left + 1, LowerRow(0) + 1},
+                 {edgeLeft, bottom, edgeRight, bottom + 1},
+                 {right, UpperRow(0), right + 1, LowerRow(0) + 1}}};
+    }
+
+    // Whether Pen covers its clip from a point of the path: of an edge, or
+    // of a corner's run in the rows near Window.
+    bool CoversFromSome(const Box& Window, const WideStroke& Pen) const {
+        const std::array<Box, 4> edges = Edges();
+        if (std::any_of(edges.begin(), edges.end(), [&](const Box& Edge) { return Pen.CoversFromSome(Edge); }))
+            return true;
+        bool covers = false;
+        ForWalkRows(
+            Window,
+            [&](Coord K, bool Upper) {
+                const QuarterRow run = Row(K);
+                const Coord y = Upper ? UpperRow(K) : LowerRow(K);
+                covers = covers || Pen.CoversFromSome({RightX(run.Exit), y, RightX(run.Enter) + 1, y + 1}) ||
+                         Pen.CoversFromSome({LeftX(run.Enter), y, LeftX(run.Exit) + 1, y + 1});
+            },
+            [&](const Box& Runs) { return !covers && Pen.CoversFromSome(Runs); });
+        return covers;
+    }
+
     // Row K of the quarter: loaded, or worked out on its own.
     QuarterRow Row(Coord K) const {
         if (K >= FFirst && K < FFirst + static_cast<Coord>(FRows.size())) return FRows[static_cast<std::size_t>(K - FFirst)];

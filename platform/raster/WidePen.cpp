@@ -251,23 +251,24 @@ void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, R
 WideStroke::WideStroke(const Box& Clip, Coord Width)
     : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip) {}
 
-WideStroke::TReach WideStroke::ReachFrom(const Box& Points) const {
-    // The nearest and the farthest the two boxes' pixels lie apart.
+bool WideStroke::ReachesFrom(const Box& Points) const {
+    // The least distance between the pixels Lo1..Hi1 and Lo2..Hi2 of one axis.
     const auto gap = [](Coord Lo1, Coord Hi1, Coord Lo2, Coord Hi2) {
         return static_cast<double>(std::max<Coord>({0, Lo2 - Hi1, Lo1 - Hi2}));
     };
-    const auto span = [](Coord Lo1, Coord Hi1, Coord Lo2, Coord Hi2) {
-        return static_cast<double>(std::max(Hi2 - Lo1, Hi1 - Lo2));
-    };
-    const Coord right = Points.Right - 1, bottom = Points.Bottom - 1, clipRight = FClip.Right - 1,
-                clipBottom = FClip.Bottom - 1;
-    const double nearest = std::hypot(gap(Points.Left, right, FClip.Left, clipRight),
-                                      gap(Points.Top, bottom, FClip.Top, clipBottom));
-    if (nearest > static_cast<double>(ReachOf(FWidth) + 1)) return TReach::Nowhere;
-    const double farthest = std::hypot(span(Points.Left, right, FClip.Left, clipRight),
-                                       span(Points.Top, bottom, FClip.Top, clipBottom));
-    // As in CoversClip: a disc covers the points within (Width - 8) / 2.
-    return farthest <= (static_cast<double>(FWidth) - 8) / 2 ? TReach::Whole : TReach::Part;
+    const double nearest = std::hypot(gap(Points.Left, Points.Right - 1, FClip.Left, FClip.Right - 1),
+                                      gap(Points.Top, Points.Bottom - 1, FClip.Top, FClip.Bottom - 1));
+    return nearest <= static_cast<double>(ReachOf(FWidth) + 1);
+}
+
+bool WideStroke::CoversFromSome(const Box& Points) const {
+    if (Points.Empty()) return false;
+    // The farthest corner of the clip is nearest from the point closest to
+    // the clip's middle, along each axis apart.
+    const Point middle{FClip.Left + (FClip.Right - 1 - FClip.Left) / 2, FClip.Top + (FClip.Bottom - 1 - FClip.Top) / 2};
+    const Point nearest{std::clamp(middle.X, Points.Left, Points.Right - 1),
+                        std::clamp(middle.Y, Points.Top, Points.Bottom - 1)};
+    return raster::CoversClip(FClip, std::span<const Point>(&nearest, 1), FWidth);
 }
 
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {

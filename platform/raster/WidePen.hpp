@@ -62,10 +62,11 @@ public:
     static constexpr Coord ReachOf(Coord Width) { return Width / 2 + 2; }
     // The rows worth tracing a path in: the clip widened by the reach.
     Box Window() const { return FWindow; }
-    // How much of the clip the pen covers from a path point inside Points:
-    // nothing from any of them, part, or all of it from every one.
-    enum class TReach { Nowhere, Part, Whole };
-    TReach ReachFrom(const Box& Points) const;
+    // Whether the pen reaches the clip from some path point inside Points.
+    bool ReachesFrom(const Box& Points) const;
+    // Whether the pen covers the whole clip from some point inside Points:
+    // from the one nearest the clip's middle, if from any.
+    bool CoversFromSome(const Box& Points) const;
     // Every pixel of the clip is covered: what is added later changes nothing.
     void CoverClip() { FCoversClip = true; }
     bool CoversClip() const { return FCoversClip; }

@@ -122,24 +122,35 @@ TEST(CanvasRectangle, InsideFramePenStaysInsideTheBounds) {
                     "........"}));
 }
 
+// Reversed corners are put in order, but for FillRect: along a reversed
+// axis it fills from the pixel after the second corner up to the first, one
+// pixel right of (below) the box put in order.
 TEST(CanvasRectangle, EmptyAndReversedBoxesPerPrimitive) {
     using Shape = std::function<void(TCanvas&, int, int, int, int)>;
-    const std::vector<std::pair<const char*, Shape>> shapes{
-        {"Rectangle", [](TCanvas& c, int a, int b, int x, int y) { c.Rectangle(a, b, x, y); }},
-        {"Ellipse", [](TCanvas& c, int a, int b, int x, int y) { c.Ellipse(a, b, x, y); }},
-        {"RoundRect", [](TCanvas& c, int a, int b, int x, int y) { c.RoundRect(a, b, x, y, 3, 3); }},
-        {"FillRect", [](TCanvas& c, int a, int b, int x, int y) { c.FillRect(Rect(a, b, x, y)); }},
+    struct Primitive {
+        const char* Name;
+        Shape Draw;
+        int ReversedShift;
+    };
+    const std::vector<Primitive> shapes{
+        {"Rectangle", [](TCanvas& c, int a, int b, int x, int y) { c.Rectangle(a, b, x, y); }, 0},
+        {"Ellipse", [](TCanvas& c, int a, int b, int x, int y) { c.Ellipse(a, b, x, y); }, 0},
+        {"RoundRect", [](TCanvas& c, int a, int b, int x, int y) { c.RoundRect(a, b, x, y, 3, 3); }, 0},
+        {"FillRect", [](TCanvas& c, int a, int b, int x, int y) { c.FillRect(Rect(a, b, x, y)); }, 1},
     };
     const std::string blank = Drawn(10, 10, [](TCanvas&) {});
-    for (const auto& [name, entry] : shapes) {
-        SCOPED_TRACE(name);
-        const Shape& shape = entry;  // a lambda may not capture a structured binding in every compiler
-        const std::string normal = Drawn(10, 10, [&](TCanvas& c) { shape(c, 2, 1, 8, 7); });
-        EXPECT_NE(normal, blank);
-        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 8, 7, 2, 1); }), normal);
-        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 8, 1, 2, 7); }), normal);
-        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 3, 1, 3, 7); }), blank);
-        EXPECT_EQ(Drawn(10, 10, [&](TCanvas& c) { shape(c, 2, 4, 8, 4); }), blank);
+    for (const Primitive& p : shapes) {
+        SCOPED_TRACE(p.Name);
+        const auto drawn = [&](int A, int B, int X, int Y) {
+            return Drawn(10, 10, [&](TCanvas& c) { p.Draw(c, A, B, X, Y); });
+        };
+        const int s = p.ReversedShift;
+        EXPECT_NE(drawn(2, 1, 8, 7), blank);
+        EXPECT_EQ(drawn(8, 7, 2, 1), drawn(2 + s, 1 + s, 8 + s, 7 + s));
+        EXPECT_EQ(drawn(8, 1, 2, 7), drawn(2 + s, 1, 8 + s, 7));
+        EXPECT_EQ(drawn(2, 7, 8, 1), drawn(2, 1 + s, 8, 7 + s));
+        EXPECT_EQ(drawn(3, 1, 3, 7), blank);
+        EXPECT_EQ(drawn(2, 4, 8, 4), blank);
     }
 }
 
@@ -464,15 +475,25 @@ TEST(CanvasPenMode, EveryModeCombinesPenAndDestinationBitwise) {
     const std::array<std::uint32_t, 16> expected{
         0, m, d, ~d & m, p, ~p & m, (p | ~d) & m, p & ~d, (~p | d) & m, ~p & d,
         p | d, ~(p | d) & m, p & d, ~(p & d) & m, p ^ d, ~(p ^ d) & m};
-    for (int mode = 0; mode < 16; ++mode) {
-        SCOPED_TRACE(mode);
-        Board board(3, 1);
-        board.C.SetPixels(1, 0, PixelToColor(d));
-        board.C.Pen()->SetColor(PixelToColor(p));
-        board.C.Pen()->SetMode(static_cast<TPenMode>(mode));
-        board.C.MoveTo(1, 0);
-        board.C.LineTo(2, 0);
-        EXPECT_EQ(ColorToPixel(board.C.Pixels(1, 0)), expected[mode]);
+    // A pixel set takes the mode too, with its own colour.
+    const std::vector<std::pair<const char*, std::function<void(TCanvas&)>>> drawings{
+        {"LineTo",
+         [&](TCanvas& c) {
+             c.Pen()->SetColor(PixelToColor(p));
+             c.MoveTo(1, 0);
+             c.LineTo(2, 0);
+         }},
+        {"Pixels", [&](TCanvas& c) { c.SetPixels(1, 0, PixelToColor(p)); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        for (int mode = 0; mode < 16; ++mode) {
+            SCOPED_TRACE(::testing::Message() << name << ", mode " << mode);
+            Board board(3, 1);
+            board.C.SetPixels(1, 0, PixelToColor(d));
+            board.C.Pen()->SetMode(static_cast<TPenMode>(mode));
+            draw(board.C);
+            EXPECT_EQ(ColorToPixel(board.C.Pixels(1, 0)), expected[mode]);
+        }
     }
 }
 
@@ -589,6 +610,21 @@ TEST(CanvasWidePen, AHugePenFarAwayPaintsOnlyWhereItReaches) {
     std::string expected;
     for (int y = 0; y < 12; ++y) expected += std::string(12, y < 8 ? '#' : '.') + "\n";
     EXPECT_EQ(drawn(8 - kHalf), expected);
+}
+
+// A pen that covers a tall board only from the far end of a curve whose
+// nearer rows it merely reaches fills the board, each pixel once.
+TEST(CanvasWidePen, AHugePenCoveringTheBoardFromAPointOfTheCurveFillsIt) {
+    constexpr int kW = 24, kH = 10000;
+    const std::string drawn = Drawn(kW, kH, [](TCanvas& c) {
+        c.Pen()->SetMode(TPenMode::pmXor);
+        c.Pen()->SetColor(clWhite);
+        c.Pen()->SetWidth(2147483600);
+        c.Ellipse(-560000000, -5600000, 2147483600, 600000000);
+    });
+    std::string expected;
+    for (int y = 0; y < kH; ++y) expected += std::string(kW, '#') + "\n";
+    EXPECT_EQ(drawn, expected);
 }
 
 // ---- copying ------------------------------------------------------------------------------

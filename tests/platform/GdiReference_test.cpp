@@ -46,7 +46,7 @@ TEST_P(GdiReference, EveryCaseDrawsItsReferencePixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Families, GdiReference,
                          ::testing::Values("ellipse", "roundrect", "rectangle", "styled", "line", "join", "polygon",
-                                           "stretch", "mode", "widepen"),
+                                           "stretch", "mode", "widepen", "fill"),
                          [](const auto& Info) { return std::string(Info.param); });
 
 }  // namespace
