@@ -1,10 +1,13 @@
-// The fuzz targets' dictionaries hold every name the registry publishes, so
-// that a new control, property, method or member is tried by the fuzzers
-// as soon as it exists.
+// What a new control must not be forgotten in: the fuzz targets'
+// dictionaries hold every name the registry publishes, so that the fuzzers
+// try it as soon as it exists, and the README's architecture tree names
+// every unit.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +65,25 @@ TEST(FuzzDictionaries, TheScriptDictionaryNamesEveryPropertyMethodAndControlOfIt
     fuzz::TFuzzForm form(nullptr);
     for (int i = 0; i < form.ComponentCount(); ++i) names.insert(form.Components(i)->Name() + ".");
     EXPECT_EQ(Missing(Entries("script.dict"), names), std::vector<std::string>{});
+}
+
+TEST(ArchitectureTree, NamesEveryUnitOfTheLibrary) {
+    std::ifstream in(QX_SOURCE_DIR "/README.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    const std::size_t from = readme.find("## Architecture");
+    ASSERT_NE(from, std::string::npos);
+    const std::string tree = readme.substr(from, readme.find("```", readme.find("```", from) + 3) - from);
+    int units = 0;
+    for (const char* family : {"base", "indicators", "meters", "inputs", "graphs"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(QX_SOURCE_DIR "/") + family)) {
+            if (entry.path().extension() != ".hpp") continue;
+            ++units;
+            const std::string unit = entry.path().stem().string();
+            EXPECT_NE(tree.find(unit + " ("), std::string::npos) << unit << " is not in the README's architecture tree";
+        }
+    EXPECT_GT(units, 0);
 }
 
 }  // namespace
