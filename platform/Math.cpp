@@ -1,12 +1,12 @@
 #include "platform/Math.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace {
-
-constexpr Extended TwoTo63 = 9223372036854775808.0L;
 
 String Show(Extended X) {
     std::ostringstream out;
@@ -15,31 +15,86 @@ String Show(Extended X) {
     return out.str();
 }
 
-// An integral value converted to Int64, faulting outside its range.
-std::int64_t CheckedInt64(Extended Integral, Extended Original, const char* Operation) {
-    if (std::isnan(Integral) || Integral < -TwoTo63 || Integral >= TwoTo63)
-        throw EInvalidOp(String("Invalid floating point operation: ") + Operation + "(" +
-                         Show(Original) + ") is outside the Int64 range");
-    return static_cast<std::int64_t>(Integral);
+[[noreturn]] void OutsideInt64(Extended X, const char* Operation) {
+    throw EInvalidOp(String("Invalid floating point operation: ") + Operation + "(" + Show(X) +
+                     ") is outside the Int64 range");
 }
 
-// Half-to-even without depending on the current rounding mode; X - trunc(X)
-// is exact, so ties are seen exactly.
-Extended RoundHalfEven(Extended X) {
-    const Extended away = std::round(X);
-    const bool tie = std::fabs(X - std::trunc(X)) == 0.5L;
-    if (tie && std::fmod(away, 2.0L) != 0) return away - std::copysign(1.0L, X);
-    return away;
+// An extended value taken apart: |X| = Mantissa * 2^Shift. Reading the bits
+// leaves the floating-point unit alone: converting an extended value to an
+// integer the usual way switches its rounding mode (twice per conversion,
+// and std::trunc twice more), which costs more than the arithmetic.
+struct TParts {
+    std::uint64_t Mantissa = 0;
+    int Shift = 0;
+    bool Negative = false;
+    bool Finite = true;
+};
+
+TParts Decompose(Extended X) {
+    static_assert(std::numeric_limits<Extended>::digits == 64, "extended is the 80-bit format");
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &X, sizeof X);
+    TParts parts;
+    std::memcpy(&parts.Mantissa, bytes, 8);
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    const int exponent = signAndExponent & 0x7FFF;
+    parts.Negative = (signAndExponent & 0x8000) != 0;
+    parts.Finite = exponent != 0x7FFF;
+    // Denormals (exponent 0) have the scale of exponent 1.
+    parts.Shift = (exponent == 0 ? 1 : exponent) - 16383 - 63;
+    return parts;
+}
+
+// The signed value of Magnitude, faulting outside the Int64 range.
+std::int64_t Signed(std::uint64_t Magnitude, bool Negative, Extended X, const char* Operation) {
+    constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+    if (Negative ? Magnitude > limit : Magnitude >= limit) OutsideInt64(X, Operation);
+    return Negative ? static_cast<std::int64_t>(0 - Magnitude) : static_cast<std::int64_t>(Magnitude);
+}
+
+// The whole part of Parts' magnitude and whether its fraction is below, at
+// or above one half (-1, 0, 1), or none when the magnitude is 2^64 or more.
+struct TWholePart {
+    std::uint64_t Whole = 0;
+    int Half = -1;
+};
+
+std::optional<TWholePart> WholePart(const TParts& Parts) {
+    if (Parts.Shift >= 0) {
+        // A normal mantissa holds its top bit: shifted further, 2^64 or more.
+        if (Parts.Shift > 0 && Parts.Mantissa != 0) return std::nullopt;
+        return TWholePart{Parts.Mantissa, -1};
+    }
+    if (Parts.Shift < -64) return TWholePart{0, -1};
+    const int bits = -Parts.Shift;  // 1 .. 64 fraction bits
+    const std::uint64_t whole = bits == 64 ? 0 : Parts.Mantissa >> bits;
+    const std::uint64_t fraction = bits == 64 ? Parts.Mantissa : Parts.Mantissa & ((std::uint64_t{1} << bits) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (bits - 1);
+    return TWholePart{whole, fraction < half ? -1 : fraction == half ? 0 : 1};
 }
 
 }  // namespace
 
 std::int64_t Trunc(Extended X) {
-    return CheckedInt64(std::trunc(X), X, "Trunc");
+    const TParts parts = Decompose(X);
+    const auto whole = parts.Finite ? WholePart(parts) : std::nullopt;
+    if (!whole) OutsideInt64(X, "Trunc");
+    return Signed(whole->Whole, parts.Negative, X, "Trunc");
 }
 
+// Halves go to the even neighbour.
 std::int64_t Round(Extended X) {
-    return CheckedInt64(RoundHalfEven(X), X, "Round");
+    const TParts parts = Decompose(X);
+    const auto whole = parts.Finite ? WholePart(parts) : std::nullopt;
+    if (!whole) OutsideInt64(X, "Round");
+    std::uint64_t magnitude = whole->Whole;
+    if (whole->Half > 0 || (whole->Half == 0 && magnitude % 2 == 1)) {
+        if (magnitude == UINT64_MAX) OutsideInt64(X, "Round");
+        ++magnitude;
+    }
+    return Signed(magnitude, parts.Negative, X, "Round");
 }
 
 Extended FDiv(Extended X, Extended Y) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <random>
 
 #include "platform/Math.hpp"
 
@@ -73,4 +76,58 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndSignalsFailureWithMinusOne) {
     EXPECT_EQ(MulDiv(INT32_MAX, INT32_MAX, INT32_MAX), INT32_MAX);
     EXPECT_EQ(MulDiv(5, 7, 0), -1);
     EXPECT_EQ(MulDiv(INT32_MAX, 2, 1), -1);
+}
+
+namespace {
+
+// The conversions as the floating-point unit makes them, mode switches and all.
+std::optional<std::int64_t> ReferenceInt64(Extended Integral) {
+    if (std::isnan(Integral) || Integral < -TwoTo63 || Integral >= TwoTo63) return std::nullopt;
+    return static_cast<std::int64_t>(Integral);
+}
+Extended ReferenceHalfEven(Extended X) {
+    const Extended away = std::round(X);
+    if (std::fabs(X - std::trunc(X)) == 0.5L && std::fmod(away, 2.0L) != 0) return away - std::copysign(1.0L, X);
+    return away;
+}
+template <class F>
+std::optional<std::int64_t> Outcome(F Convert, Extended X) {
+    try {
+        return Convert(X);
+    } catch (const EInvalidOp&) {
+        return std::nullopt;
+    }
+}
+Extended FromBits(std::uint64_t Mantissa, std::uint16_t SignAndExponent) {
+    Extended x = 0;
+    unsigned char bytes[sizeof x] = {};
+    std::memcpy(bytes, &Mantissa, 8);
+    std::memcpy(bytes + 8, &SignAndExponent, 2);
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+}  // namespace
+
+TEST(TruncAndRound, AgreeWithTheFloatingPointUnitEverywhere) {
+    std::vector<Extended> values = {0.0L, -0.0L, 0.5L, -0.5L, 1.5L, -2.5L, TwoTo63, -TwoTo63, TwoTo63 - 1,
+                                    -TwoTo63 - 1, TwoTo63 - 0.5L, -TwoTo63 + 0.5L, NaN, Inf, -Inf,
+                                    std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max(),
+                                    std::numeric_limits<Extended>::min()};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        // Exponents around the integer range, where the cases lie, and
+        // halves and near-halves of every size.
+        const auto exponent = static_cast<std::uint16_t>(16383 + std::uniform_int_distribution<int>(-70, 70)(random));
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const auto sign = static_cast<std::uint16_t>(random() % 2 ? 0x8000 : 0);
+        values.push_back(FromBits(mantissa, exponent | sign));
+        const Extended whole = std::trunc(values.back());
+        values.push_back(whole + 0.5L);
+        values.push_back(whole - 0.5L);
+    }
+    for (const Extended x : values) {
+        ASSERT_EQ(Outcome(Trunc, x), ReferenceInt64(std::trunc(x))) << x;
+        ASSERT_EQ(Outcome(Round, x), ReferenceInt64(ReferenceHalfEven(x))) << x;
+    }
 }
