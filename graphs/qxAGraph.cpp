@@ -86,59 +86,12 @@ void TParsedSamples::DropFront(std::size_t Dropped) {
 // ---- the control ---------------------------------------------------------------------
 
 TqxAGraph::TqxAGraph(TComponent* AOwner)
-    : TGraphicControl(AOwner),
-      FBitmap(std::make_unique<TBitmap>()),
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained),
       FLstValues(std::make_unique<TStringList>()),
       FSamples(std::make_unique<TParsedSamples>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(305);
     SetWidth(433);
 }
-
-TqxAGraph::~TqxAGraph() = default;
-
-void TqxAGraph::SetGridType(TGridType Value) { Change(FGridType, Value); }
-void TqxAGraph::SetGridSubDiv(TGridSubDivType Value) { Change(FGridSubDiv, Value); }
-void TqxAGraph::SetGridSubDivLen(std::uint16_t Value) { Change(FGridSubDivLen, Value); }
-void TqxAGraph::SetValuePosition(TValuePosition Value) { Change(FValuePosition, Value); }
-void TqxAGraph::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxAGraph::SetCTL3D(bool Value) { Change(FCTL3D, Value); }
-void TqxAGraph::SetShowOver(bool Value) { Change(FShowOver, Value); }
-void TqxAGraph::SetBorder(TBorderType Value) { Change(FBorder, Value); }
-void TqxAGraph::SetGraphColor(TColor Value) { Change(FGraphColor, Value); }
-void TqxAGraph::SetGridStyle(TPenStyle Value) { Change(FGridStyle, Value); }
-void TqxAGraph::SetGridColor(TColor Value) { Change(FGridColor, Value); }
-void TqxAGraph::SetLeftMargin(int Value) { Change(FLeftMargin, Value); }
-void TqxAGraph::SetRightMargin(int Value) { Change(FRightMargin, Value); }
-void TqxAGraph::SetTopMargin(int Value) { Change(FTopMargin, Value); }
-void TqxAGraph::SetBottomMargin(int Value) { Change(FBottomMargin, Value); }
-void TqxAGraph::SetHorzMinVal(float Value) { Change(FHorzMinVal, Value); }
-void TqxAGraph::SetHorzMaxVal(float Value) { Change(FHorzMaxVal, Value); }
-void TqxAGraph::SetHorzMinText(const String& Value) { Change(FHorzMinText, Value); }
-void TqxAGraph::SetHorzMaxText(const String& Value) { Change(FHorzMaxText, Value); }
-void TqxAGraph::SetHorzUnit(const String& Value) { Change(FHorzUnit, Value); }
-void TqxAGraph::SetHorzDiv(int Value) { Change(FHorzDiv, Value); }
-void TqxAGraph::SetHorzDecNum(int Value) { Change(FHorzDecNum, Value); }
-void TqxAGraph::SetShowVertLimit(bool Value) { Change(FShowVertLimit, Value); }
-void TqxAGraph::SetVertLimitColor(TColor Value) { Change(FVertLimitColor, Value); }
-void TqxAGraph::SetVertMinLimit(float Value) { Change(FVertMinLimit, Value); }
-void TqxAGraph::SetVertMaxLimit(float Value) { Change(FVertMaxLimit, Value); }
-void TqxAGraph::SetVertMinVal(float Value) { Change(FVertMinVal, Value); }
-void TqxAGraph::SetVertMaxVal(float Value) { Change(FVertMaxVal, Value); }
-void TqxAGraph::SetVertMinText(const String& Value) { Change(FVertMinText, Value); }
-void TqxAGraph::SetVertMaxText(const String& Value) { Change(FVertMaxText, Value); }
-void TqxAGraph::SetVertUnit(const String& Value) { Change(FVertUnit, Value); }
-void TqxAGraph::SetVertDecNum(int Value) { Change(FVertDecNum, Value); }
-void TqxAGraph::SetVertDiv(int Value) { Change(FVertDiv, Value); }
-void TqxAGraph::SetScaleText(TScaleText Value) { Change(FScaleText, Value); }
-void TqxAGraph::SetTraces(TTraces Value) { Change(FTraces, Value); }
-void TqxAGraph::SetTextColor(TColor Value) { Change(FTextColor, Value); }
-void TqxAGraph::SetTextSize(int Value) { Change(FTextSize, Value); }
-void TqxAGraph::SetRangeUse(bool Value) { Change(FRangeUse, Value); }
-void TqxAGraph::SetRangeAutoMove(bool Value) { Change(FRangeAutoMove, Value); }
-void TqxAGraph::SetRangeMarker(bool Value) { Change(FRangeMarker, Value); }
-void TqxAGraph::SetMarkerColor(TColor Value) { Change(FMarkerColor, Value); }
 
 TColor TqxAGraph::TraceColor(int Trace) const {
     if (Trace < 1 || Trace > TraceCount) throw ERangeError("Trace " + IntToStr(Trace) + " is not 1 to 8");
@@ -177,11 +130,7 @@ void TqxAGraph::ResetMarker() {
 }
 
 void TqxAGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (!FBitmap) return;
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
+    TqxBufferedControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     ResetMarker();
 }
 
@@ -651,32 +600,16 @@ void TqxAGraph::RenderGraph(bool Colour) {
     TRenderer(*this, FBitmap->Canvas(), *FSamples, Colour).Render();
 }
 
-void TqxAGraph::Paint() {
-    try {
-        FPicture.Render(Look(), [this] { RenderGraph(true); });
-    } catch (...) {
-    }
-    try {
-        Canvas()->Draw(0, 0, FBitmap.get());
-        if (FMarkerPos != -1) {
-            const int column = FMarkerPos;
-            FMarkerPos = -1;
-            DrawPositionMarker(column);
-        }
-    } catch (...) {
-    }
+std::tuple<bool, std::uint64_t> TqxAGraph::LookExtras() const {
+    return {ComponentState().Contains(TComponentStateItem::csDesigning), FLstValues->Revision()};
 }
 
-TqxAGraph::TLook TqxAGraph::Look() const {
-    return {Width(),         Height(),        ComponentState().Contains(TComponentStateItem::csDesigning),
-            FGridType,       FGridSubDiv,     FGridSubDivLen, FValuePosition, FBGColor,        FCTL3D,
-            FShowOver,       FBorder,         FGraphColor,    FGridStyle,     FGridColor,      FTraceColor,
-            FLeftMargin,     FRightMargin,    FTopMargin,     FBottomMargin,  FHorzMinVal,     FHorzMaxVal,
-            FHorzMinText,    FHorzMaxText,    FHorzUnit,      FHorzDiv,       FHorzDecNum,     FShowVertLimit,
-            FVertLimitColor, FVertMinLimit,   FVertMaxLimit,  FVertMinVal,    FVertMaxVal,     FVertMinText,
-            FVertMaxText,    FVertUnit,       FVertDecNum,    FVertDiv,       FScaleText,      FTraces,
-            FTextColor,      FTextSize,       FRangeUse,      FRangeMarker,   FRangeStart,     FRangeStop,
-            FMarkerColor,    FLstValues->Revision()};
+void TqxAGraph::ShowPicture() {
+    TqxBufferedControl::ShowPicture();
+    if (FMarkerPos == -1) return;
+    const int column = FMarkerPos;
+    FMarkerPos = -1;
+    DrawPositionMarker(column);
 }
 
 // ---- position marker ----------------------------------------------------------------
@@ -712,7 +645,7 @@ template <class F>
 bool TqxAGraph::ExportPicture(bool Colour, const char* Failure, F Export) {
     bool exported = false;
     // The export's picture takes the kept one's place.
-    FPicture.Forget();
+    ForgetPicture();
     try {
         RenderGraph(Colour);
         Export();

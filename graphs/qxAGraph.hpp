@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "base/qxBufferedControl.hpp"
 
 namespace qxAGraph {
 
@@ -80,104 +81,153 @@ private:
     int FWidth = 0;
 };
 
-class TqxAGraph : public TGraphicControl {
+// The published values with their defaults.
+struct TAGraphSettings {
+    TGridType FGridType = gtBoth;
+    TGridSubDivType FGridSubDiv = sdNone;
+    std::uint16_t FGridSubDivLen = 3;
+    TValuePosition FValuePosition = vpPixels;
+    TColor FBGColor = clSilver;
+    bool FCTL3D = true;
+    bool FShowOver = true;
+    TBorderType FBorder = btRaised;
+    TColor FGraphColor = clBlack;
+    TPenStyle FGridStyle = TPenStyle::psDot;
+    TColor FGridColor = clGreen;
+    std::array<TColor, TraceCount> FTraceColor{clLime, clRed, clAqua, clYellow, clFuchsia, clBlue, clGreen, clSilver};
+    int FLeftMargin = 45;
+    int FRightMargin = 4;
+    int FTopMargin = 4;
+    int FBottomMargin = 20;
+    float FHorzMinVal = 0;
+    float FHorzMaxVal = 100;
+    String FHorzMinText = "HMin";
+    String FHorzMaxText = "HMax";
+    String FHorzUnit;
+    int FHorzDiv = 10;
+    int FHorzDecNum = 0;
+    bool FShowVertLimit = false;
+    TColor FVertLimitColor = clRed;
+    float FVertMinLimit = 30;
+    float FVertMaxLimit = 80;
+    float FVertMinVal = 0;
+    float FVertMaxVal = 100;
+    String FVertMinText = "VMin";
+    String FVertMaxText = "VMax";
+    String FVertUnit;
+    int FVertDecNum = 1;
+    int FVertDiv = 10;
+    TScaleText FScaleText{stUseVMinMax, stLeft, stBottom};
+    TTraces FTraces{Trace1, Trace2, Trace3, Trace4};
+    TColor FTextColor = clBlue;
+    int FTextSize = 8;
+    bool FRangeUse = false;
+    bool FRangeAutoMove = false;
+    bool FRangeMarker = false;
+    int FRangeStart = 0;
+    int FRangeStop = 100;
+    TColor FMarkerColor = clRed;
+    int FMaxItems = 0;
+    bool operator==(const TAGraphSettings&) const = default;
+};
+
+class TqxAGraph : public qxBase::TqxBufferedControl<TAGraphSettings, std::tuple<bool, std::uint64_t>> {
 public:
     explicit TqxAGraph(TComponent* AOwner);
-    ~TqxAGraph() override;
     String ClassName() const override { return "TqxAGraph"; }
 
     TGridType GridType() const { return FGridType; }
-    void SetGridType(TGridType Value);
+    void SetGridType(TGridType Value) { Change(FGridType, Value); }
     TGridSubDivType GridSubDiv() const { return FGridSubDiv; }
-    void SetGridSubDiv(TGridSubDivType Value);
+    void SetGridSubDiv(TGridSubDivType Value) { Change(FGridSubDiv, Value); }
     std::uint16_t GridSubDivLen() const { return FGridSubDivLen; }
-    void SetGridSubDivLen(std::uint16_t Value);
+    void SetGridSubDivLen(std::uint16_t Value) { Change(FGridSubDivLen, Value); }
     TValuePosition ValuePosition() const { return FValuePosition; }
-    void SetValuePosition(TValuePosition Value);
+    void SetValuePosition(TValuePosition Value) { Change(FValuePosition, Value); }
     TColor BGColor() const { return FBGColor; }
-    void SetBGColor(TColor Value);
+    void SetBGColor(TColor Value) { Change(FBGColor, Value); }
     bool CTL3D() const { return FCTL3D; }
-    void SetCTL3D(bool Value);
+    void SetCTL3D(bool Value) { Change(FCTL3D, Value); }
     bool ShowOver() const { return FShowOver; }
-    void SetShowOver(bool Value);
+    void SetShowOver(bool Value) { Change(FShowOver, Value); }
     TBorderType Border() const { return FBorder; }
-    void SetBorder(TBorderType Value);
+    void SetBorder(TBorderType Value) { Change(FBorder, Value); }
     TColor GraphColor() const { return FGraphColor; }
-    void SetGraphColor(TColor Value);
+    void SetGraphColor(TColor Value) { Change(FGraphColor, Value); }
     TPenStyle GridStyle() const { return FGridStyle; }
-    void SetGridStyle(TPenStyle Value);
+    void SetGridStyle(TPenStyle Value) { Change(FGridStyle, Value); }
     TColor GridColor() const { return FGridColor; }
-    void SetGridColor(TColor Value);
+    void SetGridColor(TColor Value) { Change(FGridColor, Value); }
     // Trace1Color ... Trace8Color: Trace is 1 to 8 (ERangeError otherwise).
     TColor TraceColor(int Trace) const;
     void SetTraceColor(int Trace, TColor Value);
 
     int LeftMargin() const { return FLeftMargin; }
-    void SetLeftMargin(int Value);
+    void SetLeftMargin(int Value) { Change(FLeftMargin, Value); }
     int RightMargin() const { return FRightMargin; }
-    void SetRightMargin(int Value);
+    void SetRightMargin(int Value) { Change(FRightMargin, Value); }
     int TopMargin() const { return FTopMargin; }
-    void SetTopMargin(int Value);
+    void SetTopMargin(int Value) { Change(FTopMargin, Value); }
     int BottomMargin() const { return FBottomMargin; }
-    void SetBottomMargin(int Value);
+    void SetBottomMargin(int Value) { Change(FBottomMargin, Value); }
 
     // The horizontal scale only labels the axis: where a sample is drawn
     // depends on its index alone.
     float HorzMinVal() const { return FHorzMinVal; }
-    void SetHorzMinVal(float Value);
+    void SetHorzMinVal(float Value) { Change(FHorzMinVal, Value); }
     float HorzMaxVal() const { return FHorzMaxVal; }
-    void SetHorzMaxVal(float Value);
+    void SetHorzMaxVal(float Value) { Change(FHorzMaxVal, Value); }
     const String& HorzMinText() const { return FHorzMinText; }
-    void SetHorzMinText(const String& Value);
+    void SetHorzMinText(const String& Value) { Change(FHorzMinText, Value); }
     const String& HorzMaxText() const { return FHorzMaxText; }
-    void SetHorzMaxText(const String& Value);
+    void SetHorzMaxText(const String& Value) { Change(FHorzMaxText, Value); }
     const String& HorzUnit() const { return FHorzUnit; }
-    void SetHorzUnit(const String& Value);
+    void SetHorzUnit(const String& Value) { Change(FHorzUnit, Value); }
     int HorzDiv() const { return FHorzDiv; }
-    void SetHorzDiv(int Value);
+    void SetHorzDiv(int Value) { Change(FHorzDiv, Value); }
     int HorzDecNum() const { return FHorzDecNum; }
-    void SetHorzDecNum(int Value);
+    void SetHorzDecNum(int Value) { Change(FHorzDecNum, Value); }
 
     bool ShowVertLimit() const { return FShowVertLimit; }
-    void SetShowVertLimit(bool Value);
+    void SetShowVertLimit(bool Value) { Change(FShowVertLimit, Value); }
     TColor VertLimitColor() const { return FVertLimitColor; }
-    void SetVertLimitColor(TColor Value);
+    void SetVertLimitColor(TColor Value) { Change(FVertLimitColor, Value); }
     float VertMinLimit() const { return FVertMinLimit; }
-    void SetVertMinLimit(float Value);
+    void SetVertMinLimit(float Value) { Change(FVertMinLimit, Value); }
     float VertMaxLimit() const { return FVertMaxLimit; }
-    void SetVertMaxLimit(float Value);
+    void SetVertMaxLimit(float Value) { Change(FVertMaxLimit, Value); }
     float VertMinVal() const { return FVertMinVal; }
-    void SetVertMinVal(float Value);
+    void SetVertMinVal(float Value) { Change(FVertMinVal, Value); }
     float VertMaxVal() const { return FVertMaxVal; }
-    void SetVertMaxVal(float Value);
+    void SetVertMaxVal(float Value) { Change(FVertMaxVal, Value); }
     const String& VertMinText() const { return FVertMinText; }
-    void SetVertMinText(const String& Value);
+    void SetVertMinText(const String& Value) { Change(FVertMinText, Value); }
     const String& VertMaxText() const { return FVertMaxText; }
-    void SetVertMaxText(const String& Value);
+    void SetVertMaxText(const String& Value) { Change(FVertMaxText, Value); }
     const String& VertUnit() const { return FVertUnit; }
-    void SetVertUnit(const String& Value);
+    void SetVertUnit(const String& Value) { Change(FVertUnit, Value); }
     int VertDecNum() const { return FVertDecNum; }
-    void SetVertDecNum(int Value);
+    void SetVertDecNum(int Value) { Change(FVertDecNum, Value); }
     int VertDiv() const { return FVertDiv; }
-    void SetVertDiv(int Value);
+    void SetVertDiv(int Value) { Change(FVertDiv, Value); }
 
     TScaleText ScaleText() const { return FScaleText; }
-    void SetScaleText(TScaleText Value);
+    void SetScaleText(TScaleText Value) { Change(FScaleText, Value); }
     TTraces Traces() const { return FTraces; }
-    void SetTraces(TTraces Value);
+    void SetTraces(TTraces Value) { Change(FTraces, Value); }
     TColor TextColor() const { return FTextColor; }
-    void SetTextColor(TColor Value);
+    void SetTextColor(TColor Value) { Change(FTextColor, Value); }
     int TextSize() const { return FTextSize; }
-    void SetTextSize(int Value);
+    void SetTextSize(int Value) { Change(FTextSize, Value); }
 
     bool RangeUse() const { return FRangeUse; }
-    void SetRangeUse(bool Value);
+    void SetRangeUse(bool Value) { Change(FRangeUse, Value); }
     // With vpPixels, AddValues moves the range to the newest samples that
     // fill the graph area.
     bool RangeAutoMove() const { return FRangeAutoMove; }
-    void SetRangeAutoMove(bool Value);
+    void SetRangeAutoMove(bool Value) { Change(FRangeAutoMove, Value); }
     bool RangeMarker() const { return FRangeMarker; }
-    void SetRangeMarker(bool Value);
+    void SetRangeMarker(bool Value) { Change(FRangeMarker, Value); }
     // A start at or after the stop becomes 0; a stop at or before the start
     // becomes 100 (so a range moved past its stop needs RangeStop first).
     // Both hide the position marker. Neither looks at the samples held.
@@ -186,7 +236,7 @@ public:
     int RangeStop() const { return FRangeStop; }
     void SetRangeStop(int Value);
     TColor MarkerColor() const { return FMarkerColor; }
-    void SetMarkerColor(TColor Value);
+    void SetMarkerColor(TColor Value) { Change(FMarkerColor, Value); }
     // The most samples kept (0 or less: no limit); a new limit drops the
     // oldest samples at once and repaints.
     int MaxItems() const { return FMaxItems; }
@@ -255,66 +305,18 @@ public:
     int MarkerPos() const { return FMarkerPos; }
     int NewMarkerPos() const { return FNewMarkerPos; }
 
+    // Also forgets the position marker.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void Paint() override;
 
 private:
-    // What the picture in colour shows: every setting the rendering reads,
-    // and the samples by their list's revision.
-    struct TLook {
-        int Width = 0;
-        int Height = 0;
-        bool Designing = false;
-        TGridType GridType = gtNone;
-        TGridSubDivType GridSubDiv = sdNone;
-        std::uint16_t GridSubDivLen = 0;
-        TValuePosition ValuePosition = vpPixels;
-        TColor BGColor = clBlack;
-        bool CTL3D = false;
-        bool ShowOver = false;
-        TBorderType Border = btNone;
-        TColor GraphColor = clBlack;
-        TPenStyle GridStyle = TPenStyle::psSolid;
-        TColor GridColor = clBlack;
-        std::array<TColor, TraceCount> TraceColor{};
-        int LeftMargin = 0;
-        int RightMargin = 0;
-        int TopMargin = 0;
-        int BottomMargin = 0;
-        float HorzMinVal = 0;
-        float HorzMaxVal = 0;
-        String HorzMinText;
-        String HorzMaxText;
-        String HorzUnit;
-        int HorzDiv = 0;
-        int HorzDecNum = 0;
-        bool ShowVertLimit = false;
-        TColor VertLimitColor = clBlack;
-        float VertMinLimit = 0;
-        float VertMaxLimit = 0;
-        float VertMinVal = 0;
-        float VertMaxVal = 0;
-        String VertMinText;
-        String VertMaxText;
-        String VertUnit;
-        int VertDecNum = 0;
-        int VertDiv = 0;
-        TScaleText ScaleText;
-        TTraces Traces;
-        TColor TextColor = clBlack;
-        int TextSize = 0;
-        bool RangeUse = false;
-        bool RangeMarker = false;
-        int RangeStart = 0;
-        int RangeStop = 0;
-        TColor MarkerColor = clBlack;
-        std::uint64_t Samples = 0;
-        bool operator==(const TLook&) const = default;
-    };
-    TLook Look() const;
     // Draws the whole picture into the bitmap; raises at an arithmetic
     // fault, keeping what was drawn before it.
     void RenderGraph(bool Colour);
+    void RenderPicture() override { RenderGraph(true); }
+    // Design time and the samples, by their list's revision.
+    std::tuple<bool, std::uint64_t> LookExtras() const override;
+    // Copies the picture, then shows the position marker again.
+    void ShowPicture() override;
     // Draws the picture afresh and hands it to Export, then repaints.
     template <class F>
     bool ExportPicture(bool Colour, const char* Failure, F Export);
@@ -324,58 +326,10 @@ private:
     int Trim();
     void ShowFailure(const char* Message);
 
-    std::unique_ptr<TBitmap> FBitmap;
     int FMarkerPos = -1;
     int FNewMarkerPos = -1;
     std::unique_ptr<TStringList> FLstValues;
     std::unique_ptr<TParsedSamples> FSamples;
-
-    TGridType FGridType = gtBoth;
-    TGridSubDivType FGridSubDiv = sdNone;
-    std::uint16_t FGridSubDivLen = 3;
-    TValuePosition FValuePosition = vpPixels;
-    TColor FBGColor = clSilver;
-    bool FCTL3D = true;
-    bool FShowOver = true;
-    TBorderType FBorder = btRaised;
-    TColor FGraphColor = clBlack;
-    TPenStyle FGridStyle = TPenStyle::psDot;
-    TColor FGridColor = clGreen;
-    std::array<TColor, TraceCount> FTraceColor{clLime, clRed, clAqua, clYellow, clFuchsia, clBlue, clGreen, clSilver};
-    int FLeftMargin = 45;
-    int FRightMargin = 4;
-    int FTopMargin = 4;
-    int FBottomMargin = 20;
-    float FHorzMinVal = 0;
-    float FHorzMaxVal = 100;
-    String FHorzMinText = "HMin";
-    String FHorzMaxText = "HMax";
-    String FHorzUnit;
-    int FHorzDiv = 10;
-    int FHorzDecNum = 0;
-    bool FShowVertLimit = false;
-    TColor FVertLimitColor = clRed;
-    float FVertMinLimit = 30;
-    float FVertMaxLimit = 80;
-    float FVertMinVal = 0;
-    float FVertMaxVal = 100;
-    String FVertMinText = "VMin";
-    String FVertMaxText = "VMax";
-    String FVertUnit;
-    int FVertDecNum = 1;
-    int FVertDiv = 10;
-    TScaleText FScaleText{stUseVMinMax, stLeft, stBottom};
-    TTraces FTraces{Trace1, Trace2, Trace3, Trace4};
-    TColor FTextColor = clBlue;
-    int FTextSize = 8;
-    bool FRangeUse = false;
-    bool FRangeAutoMove = false;
-    bool FRangeMarker = false;
-    int FRangeStart = 0;
-    int FRangeStop = 100;
-    TColor FMarkerColor = clRed;
-    int FMaxItems = 0;
-    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

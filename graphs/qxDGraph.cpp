@@ -32,41 +32,10 @@ void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text
 }  // namespace
 
 TqxDGraph::TqxDGraph(TComponent* AOwner)
-    : TGraphicControl(AOwner),
-      FBitmap(std::make_unique<TBitmap>()),
-      FLstValues(std::make_unique<TStringList>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained), FLstValues(std::make_unique<TStringList>()) {
     SetHeight(305);
     SetWidth(433);
 }
-
-TqxDGraph::~TqxDGraph() = default;
-
-void TqxDGraph::SetNumTraces(std::uint16_t Value) { Change(FNumTraces, Value); }
-void TqxDGraph::SetSpacing(int Value) { Change(FSpacing, Value); }
-void TqxDGraph::SetTraceLabels(const String& Value) { Change(FTraceLabels, Value); }
-void TqxDGraph::SetGridType(TGridType Value) { Change(FGridType, Value); }
-void TqxDGraph::SetValuePosition(TValuePosition Value) { Change(FValuePosition, Value); }
-void TqxDGraph::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxDGraph::SetCTL3D(bool Value) { Change(FCTL3D, Value); }
-void TqxDGraph::SetBorder(TBorderType Value) { Change(FBorder, Value); }
-void TqxDGraph::SetGraphColor(TColor Value) { Change(FGraphColor, Value); }
-void TqxDGraph::SetGridColor(TColor Value) { Change(FGridColor, Value); }
-void TqxDGraph::SetTracesColor(TColor Value) { Change(FTracesColor, Value); }
-void TqxDGraph::SetLeftMargin(int Value) { Change(FLeftMargin, Value); }
-void TqxDGraph::SetRightMargin(int Value) { Change(FRightMargin, Value); }
-void TqxDGraph::SetTopMargin(int Value) { Change(FTopMargin, Value); }
-void TqxDGraph::SetBottomMargin(int Value) { Change(FBottomMargin, Value); }
-void TqxDGraph::SetRightOffset(int Value) { Change(FRightOffset, Value); }
-void TqxDGraph::SetHorzMinVal(float Value) { Change(FHorzMinVal, Value); }
-void TqxDGraph::SetHorzMaxVal(float Value) { Change(FHorzMaxVal, Value); }
-void TqxDGraph::SetHorzUnit(const String& Value) { Change(FHorzUnit, Value); }
-void TqxDGraph::SetHorzDiv(int Value) { Change(FHorzDiv, Value); }
-void TqxDGraph::SetHorzDecNum(int Value) { Change(FHorzDecNum, Value); }
-void TqxDGraph::SetScaleText(TScaleText Value) { Change(FScaleText, Value); }
-void TqxDGraph::SetTextColor(TColor Value) { Change(FTextColor, Value); }
-void TqxDGraph::SetTextSize(int Value) { Change(FTextSize, Value); }
 
 void TqxDGraph::SetMaxItems(int Value) {
     Change(FMaxItems, Value, [this] {
@@ -110,24 +79,8 @@ bool TqxDGraph::SaveGraphToFile(const String& FileName) const {
     }
 }
 
-void TqxDGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
-}
-
-void TqxDGraph::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderGraph(); }); });
-}
-
-TqxDGraph::TLook TqxDGraph::Look() const {
-    return {Width(),      Height(),     ComponentState().Contains(TComponentStateItem::csDesigning),
-            FNumTraces,   FSpacing,     FTraceLabels, FGridType,   FValuePosition, FBGColor,
-            FCTL3D,       FBorder,      FGraphColor,  FGridColor,  FTracesColor,   FLeftMargin,
-            FRightMargin, FTopMargin,   FBottomMargin, FRightOffset, FHorzMinVal,  FHorzMaxVal,
-            FHorzUnit,    FHorzDiv,     FHorzDecNum,  FScaleText,  FTextColor,     FTextSize,
-            FLstValues->Revision()};
+std::tuple<bool, std::uint64_t> TqxDGraph::LookExtras() const {
+    return {ComponentState().Contains(TComponentStateItem::csDesigning), FLstValues->Revision()};
 }
 
 // ---- geometry ---------------------------------------------------------------------------------
@@ -158,7 +111,7 @@ int TqxDGraph::LowLevel(const TArea& A, int N) const {
 
 // Every step sets the pen, brush and font it uses; a math fault ends the
 // rendering where it happens (Paint contains it).
-void TqxDGraph::RenderGraph() {
+void TqxDGraph::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     const TArea area = Area();
     DrawFrame(canvas);
