@@ -114,6 +114,7 @@ TComponent::~TComponent() {
     // Owned components go last-created first, each leaving the list itself.
     while (!FComponents.empty()) delete FComponents.back();
     if (FOwner) FOwner->RemoveComponent(this);
+    TThread::RemoveQueuedEvents(this);
 }
 
 TComponent* TComponent::Components(int Index) const {

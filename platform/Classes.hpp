@@ -3,11 +3,13 @@
 // notification events, exceptions and components.
 
 #include <any>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -230,3 +232,62 @@ private:
     String FName;
     int FTag = 0;
 };
+
+// ---- threads ---------------------------------------------------------------------
+
+// Forms and controls belong to the loop's thread, the program's main
+// thread. Another thread hands work over with TThread::Queue or
+// TThread::Synchronize; nothing else of the platform may be called from it.
+//
+// A thread of its own: derive, write Execute (which looks at Terminated()
+// now and then), and Start it once built (a thread cannot start from its
+// constructor: Execute is not there yet).
+class TThread {
+public:
+    TThread();
+    // Terminates, waits for Execute to end, and drops the calls it queued.
+    virtual ~TThread();
+    TThread(const TThread&) = delete;
+    TThread& operator=(const TThread&) = delete;
+
+    void Start();
+    // Asks Execute to end: Terminated() turns true.
+    void Terminate() { FTerminated = true; }
+    bool Terminated() const { return FTerminated; }
+    bool Finished() const { return FFinished; }
+    // Waits for Execute to end and returns its ReturnValue; on the loop's
+    // thread the calls queued meanwhile run while it waits.
+    int WaitFor();
+
+    // Runs Proc on the loop's thread, after the calls queued before it
+    // (in order, whichever thread queued them); the loop wakes for it.
+    // Thread (may be nullptr) and Receiver say whose call it is: when the
+    // thread or the component goes first, the call is dropped.
+    static void Queue(TThread* Thread, std::function<void()> Proc, TComponent* Receiver = nullptr);
+    // Queue, then wait until Proc ran (or was dropped); what it raised is
+    // raised here. On the loop's thread Proc runs at once.
+    static void Synchronize(TThread* Thread, std::function<void()> Proc, TComponent* Receiver = nullptr);
+    static void RemoveQueuedEvents(TThread* Thread);
+    static void RemoveQueuedEvents(TComponent* Receiver);
+    static bool CurrentIsMainThread();
+
+protected:
+    virtual void Execute() = 0;
+    void Queue(std::function<void()> Proc) { Queue(this, std::move(Proc)); }
+    void Synchronize(std::function<void()> Proc) { Synchronize(this, std::move(Proc)); }
+    int ReturnValue = 0;
+
+private:
+    std::thread FHandle;
+    std::atomic<bool> FTerminated{false};
+    std::atomic<bool> FFinished{false};
+};
+
+// The loop's side. Runs the calls queued so far, in order, on the loop's
+// thread; true when any ran. A call that raises stops the rest, which run
+// at the next check.
+bool CheckSynchronize();
+// How a loop that waits for input is woken when a call is queued (from
+// any thread); the loop sets it, empty: no loop to wake.
+void SetWakeMainThread(std::function<void()> Wake);
+
