@@ -76,14 +76,11 @@ void SetBackgroundQuietly(qxBase::TqxBasicShape& Shape, TColor Color) {
 }  // namespace
 
 TqxCommutator::TqxCommutator(TComponent* AOwner)
-    : TGraphicControl(AOwner),
-      FBitmap(std::make_unique<TBitmap>()),
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Raised),
       FLedOn(std::make_unique<TSwitchLedOn>(this)),
       FLedOff(std::make_unique<TSwitchLedOff>(this)),
       FSwitchOn(std::make_unique<TSwitchOn>(this)),
       FSwitchOff(std::make_unique<TSwitchOff>(this)) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetHeight(18);
     SetWidth(194);
     SetMouseCapture(false);
@@ -112,18 +109,6 @@ TqxCommutator::TqxCommutator(TComponent* AOwner)
     FSwitchOff->SetInactiveColor(clGray);
     FSwitchOff->SetBorderStyle(qxBase::bsNone);
 }
-
-TqxCommutator::~TqxCommutator() = default;
-
-void TqxCommutator::SetAllowAllUp(bool Value) { Change(FAllowAllUp, Value); }
-void TqxCommutator::SetShowLed(bool Value) { Change(FShowLed, Value); }
-void TqxCommutator::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxCommutator::SetBorderStyle(qxBase::TqxBorderStyle Value) { Change(FBorderStyle, Value); }
-void TqxCommutator::SetBorderMargin(int Value) { Change(FBorderMargin, Value); }
-void TqxCommutator::SetAutoSize(bool Value) { Change(FAutoSize, Value); }
-void TqxCommutator::SetSwitchWidth(int Value) { Change(FSwitchWidth, Value); }
-void TqxCommutator::SetSwitchHeight(int Value) { Change(FSwitchHeight, Value); }
-void TqxCommutator::SetSpacing(int Value) { Change(FSpacing, Value); }
 
 void TqxCommutator::SetOrientation(TOrientation Value) {
     Change(FOrientation, Value, [this] {
@@ -174,14 +159,6 @@ void TqxCommutator::SplitIndex() {
     FSwitchLine = FSwitchIndex / FRowCount;
 }
 
-void TqxCommutator::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (!FBitmap) return;
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
-}
-
 // ---- mouse --------------------------------------------------------------------------
 
 void TqxCommutator::MouseDown(TMouseButton Button, TShiftState, int X, int Y) {
@@ -225,25 +202,20 @@ void TqxCommutator::SelectAt(int X, int Y) {
 
 // ---- rendering ------------------------------------------------------------------------
 
-void TqxCommutator::Paint() {
+void TqxCommutator::PrepareToPaint() {
     if (FAutoSize) {
         if (!ComponentState().Contains(TComponentStateItem::csReading)) SizeToCells();
     } else {
         CountCellsFromSize();
     }
     MatchShapeBackgrounds();
-    FPicture.Render(Look(), [this] { RenderCommutator(); });
-    Canvas()->Draw(0, 0, FBitmap.get());
 }
 
-TqxCommutator::TLook TqxCommutator::Look() const {
-    return {Width(),      Height(),      FBGColor,     FBorderStyle, FOrientation, FShowLed,
-            FBorderMargin, FRowCount,     FLineCount,   FSwitchIndex, FSwitchWidth, FSwitchHeight,
-            FSpacing,
-            {FLedOn->Revision(), FLedOff->Revision(), FSwitchOn->Revision(), FSwitchOff->Revision()}};
+TShapeRevisions TqxCommutator::LookExtras() const {
+    return {FLedOn->Revision(), FLedOff->Revision(), FSwitchOn->Revision(), FSwitchOff->Revision()};
 }
 
-void TqxCommutator::RenderCommutator() {
+void TqxCommutator::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     canvas->Pen()->SetWidth(1);
     canvas->Brush()->SetColor(FBGColor);

@@ -40,33 +40,11 @@ void SetPenAndBrush(TCanvas* Canvas, TColor Pen, TColor Brush) {
 
 }  // namespace
 
-TqxSliderGauge::TqxSliderGauge(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+TqxSliderGauge::TqxSliderGauge(TComponent* AOwner) : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Raised) {
     SetHeight(15);
     SetWidth(193);
     SetMouseCapture(false);
 }
-
-TqxSliderGauge::~TqxSliderGauge() = default;
-
-void TqxSliderGauge::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxSliderGauge::SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
-void TqxSliderGauge::SetActiveColor(TColor Value) { Change(FActiveColor, Value); }
-void TqxSliderGauge::SetActiveZone3D(bool Value) { Change(FActiveZone3D, Value); }
-void TqxSliderGauge::SetActiveZoneStartValue(int Value) { Change(FActiveZoneStartValue, Value); }
-void TqxSliderGauge::SetInactiveColor(TColor Value) { Change(FInactiveColor, Value); }
-void TqxSliderGauge::SetDisabledColor(TColor Value) { Change(FDisabledColor, Value); }
-void TqxSliderGauge::SetBorder3DStyle(TBorder3DStyle Value) { Change(FBorder3DStyle, Value); }
-void TqxSliderGauge::SetBorderMargin(int Value) { Change(FBorderMargin, Value); }
-void TqxSliderGauge::SetButton3DStyle(TBorder3DStyle Value) { Change(FButton3DStyle, Value); }
-void TqxSliderGauge::SetButtonLength(int Value) { Change(FButtonLength, Value); }
-void TqxSliderGauge::SetButtonBorderOffset(int Value) { Change(FButtonBorderOffset, Value); }
-void TqxSliderGauge::SetButtonColor(TColor Value) { Change(FButtonColor, Value); }
-void TqxSliderGauge::SetButtonBorderColor(TColor Value) { Change(FButtonBorderColor, Value); }
-void TqxSliderGauge::SetButtonNotch(bool Value) { Change(FButtonNotch, Value); }
-void TqxSliderGauge::SetButtonNotchColor(TColor Value) { Change(FButtonNotchColor, Value); }
-void TqxSliderGauge::SetButtonNotchWidth(int Value) { Change(FButtonNotchWidth, Value); }
 
 void TqxSliderGauge::SetOrientation(TOrientation Value) {
     Change(FOrientation, Value, [this] {
@@ -116,13 +94,6 @@ void TqxSliderGauge::SetActiveZoneStart(TActiveZoneStart Value) {
     });
 }
 
-void TqxSliderGauge::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
-}
-
 // ---- geometry ------------------------------------------------------------------------
 
 // Trunc(100 / (range / distance)) in extended precision; 1 at MinValue, for
@@ -155,20 +126,7 @@ int TqxSliderGauge::ButtonCentre() const {
 
 // ---- rendering ------------------------------------------------------------------------
 
-void TqxSliderGauge::Paint() {
-    FPicture.Render(Look(), [this] { Render(); });
-    Canvas()->Draw(0, 0, FBitmap.get());
-}
-
-TqxSliderGauge::TLook TqxSliderGauge::Look() const {
-    return {Width(),          Height(),           Enabled(),     FBGColor,          FBorderColor,
-            FActiveColor,     FActiveZone3D,      FActiveZoneStart, FActiveZoneStartValue, FInactiveColor,
-            FDisabledColor,   FBorder3DStyle,     FOrientation,  FBorderMargin,     FButton3DStyle,
-            FButtonLength,    FButtonBorderOffset, FButtonColor, FButtonBorderColor, FButtonNotch,
-            FButtonNotchColor, FButtonNotchWidth, FMinValue,     FMaxValue,         FPosition};
-}
-
-void TqxSliderGauge::Render() {
+void TqxSliderGauge::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     canvas->Pen()->SetWidth(1);
     canvas->Pen()->SetStyle(TPenStyle::psSolid);

@@ -10,25 +10,10 @@ namespace qxSwitch {
 
 using qxBase::ToInt;
 
-TqxSwitch::TqxSwitch(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+TqxSwitch::TqxSwitch(TComponent* AOwner) : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained) {
     SetWidth(16);
     SetHeight(29);
 }
-
-TqxSwitch::~TqxSwitch() = default;
-
-void TqxSwitch::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxSwitch::SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
-void TqxSwitch::SetButtonBorderColor(TColor Value) { Change(FButtonBorderColor, Value); }
-void TqxSwitch::SetDisabledColor(TColor Value) { Change(FDisabledColor, Value); }
-void TqxSwitch::SetLitOnColor(TColor Value) { Change(FLitOnColor, Value); }
-void TqxSwitch::SetLitOffColor(TColor Value) { Change(FLitOffColor, Value); }
-void TqxSwitch::SetBorder(TBorderType Value) { Change(FBorder, Value); }
-void TqxSwitch::SetButtonBorder(TBorderType Value) { Change(FButtonBorder, Value); }
-void TqxSwitch::SetHorzMargin(int Value) { Change(FHorzMargin, Value); }
-void TqxSwitch::SetVertMargin(int Value) { Change(FVertMargin, Value); }
 
 void TqxSwitch::SetSwitchStyle(TSwitchStyle Value) {
     Change(FSwitchStyle, Value, [this] {
@@ -59,14 +44,6 @@ void TqxSwitch::SetOrientation(TSwitchOrientation Value) {
         }
         Paint();
     });
-}
-
-void TqxSwitch::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (!FBitmap) return;
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
 }
 
 void TqxSwitch::MouseDown(TMouseButton, TShiftState, int, int) {
@@ -100,17 +77,7 @@ TRect TqxSwitch::KnobRect() const {
                      : ToRect(hm, vm, hm + knobWidth, vm + knobHeight);
 }
 
-void TqxSwitch::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderSwitch(); }); });
-}
-
-TqxSwitch::TLook TqxSwitch::Look() const {
-    return {Width(), Height(), Enabled(), FSwitchStyle, FBGColor, FBorderColor, FButtonBorderColor,
-            FDisabledColor, FLitOnColor, FLitOffColor, FBorder, FButtonBorder, FHorzMargin, FVertMargin,
-            FSwitchOn, FOrientation};
-}
-
-void TqxSwitch::RenderSwitch() {
+void TqxSwitch::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     const TColor background = Enabled() ? FBGColor : FDisabledColor;
     canvas->Brush()->SetColor(background);

@@ -4,9 +4,9 @@
 // as a push button the knob fills the frame, raised when off and pressed in
 // when on.
 
-#include <memory>
+#include <tuple>
 
-#include "platform/Controls.hpp"
+#include "base/qxBufferedControl.hpp"
 
 namespace qxSwitch {
 
@@ -14,10 +14,27 @@ enum TSwitchStyle { ssPushButton, ssSlideButton };
 enum TSwitchOrientation { soHorizontal, soVertical };
 enum TBorderType { btNone, btRaised, btLowered, btSingle };
 
-class TqxSwitch : public TGraphicControl {
+// The published values with their defaults.
+struct TSwitchSettings {
+    TSwitchStyle FSwitchStyle = ssSlideButton;
+    TColor FBGColor = clBlack;
+    TColor FBorderColor = clBlack;
+    TColor FButtonBorderColor = clBlack;
+    TColor FDisabledColor = clSilver;
+    TColor FLitOnColor = clRed;
+    TColor FLitOffColor = clMaroon;
+    TBorderType FBorder = btLowered;
+    TBorderType FButtonBorder = btRaised;
+    int FHorzMargin = 2;
+    int FVertMargin = 2;
+    bool FSwitchOn = false;
+    TSwitchOrientation FOrientation = soVertical;
+    bool operator==(const TSwitchSettings&) const = default;
+};
+
+class TqxSwitch : public qxBase::TqxBufferedControl<TSwitchSettings, std::tuple<bool>> {
 public:
     explicit TqxSwitch(TComponent* AOwner);
-    ~TqxSwitch() override;
     String ClassName() const override { return "TqxSwitch"; }
 
     // Resizes the control at once, also at run time: a push button becomes
@@ -25,26 +42,26 @@ public:
     TSwitchStyle SwitchStyle() const { return FSwitchStyle; }
     void SetSwitchStyle(TSwitchStyle Value);
     TColor BGColor() const { return FBGColor; }
-    void SetBGColor(TColor Value);
+    void SetBGColor(TColor Value) { Change(FBGColor, Value); }
     TColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TColor Value);
+    void SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
     TColor ButtonBorderColor() const { return FButtonBorderColor; }
-    void SetButtonBorderColor(TColor Value);
+    void SetButtonBorderColor(TColor Value) { Change(FButtonBorderColor, Value); }
     TColor DisabledColor() const { return FDisabledColor; }
-    void SetDisabledColor(TColor Value);
+    void SetDisabledColor(TColor Value) { Change(FDisabledColor, Value); }
     TColor LitOnColor() const { return FLitOnColor; }
-    void SetLitOnColor(TColor Value);
+    void SetLitOnColor(TColor Value) { Change(FLitOnColor, Value); }
     TColor LitOffColor() const { return FLitOffColor; }
-    void SetLitOffColor(TColor Value);
+    void SetLitOffColor(TColor Value) { Change(FLitOffColor, Value); }
     TBorderType Border() const { return FBorder; }
-    void SetBorder(TBorderType Value);
+    void SetBorder(TBorderType Value) { Change(FBorder, Value); }
     // A push button shows its raised or pressed edge whatever this says.
     TBorderType ButtonBorder() const { return FButtonBorder; }
-    void SetButtonBorder(TBorderType Value);
+    void SetButtonBorder(TBorderType Value) { Change(FButtonBorder, Value); }
     int HorzMargin() const { return FHorzMargin; }
-    void SetHorzMargin(int Value);
+    void SetHorzMargin(int Value) { Change(FHorzMargin, Value); }
     int VertMargin() const { return FVertMargin; }
-    void SetVertMargin(int Value);
+    void SetVertMargin(int Value) { Change(FVertMargin, Value); }
     // Repaints, then raises OnChange (also while a resource is read).
     bool SwitchOn() const { return FSwitchOn; }
     void SetSwitchOn(bool Value);
@@ -59,51 +76,14 @@ public:
     // orientation and state.
     TRect KnobRect() const;
 
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void Paint() override;
     // Every press of any button toggles while enabled; no mouse-down event.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    // What the picture shows.
-    struct TLook {
-        int Width = 0;
-        int Height = 0;
-        bool Enabled = false;
-        TSwitchStyle SwitchStyle = ssSlideButton;
-        TColor BGColor = clBlack;
-        TColor BorderColor = clBlack;
-        TColor ButtonBorderColor = clBlack;
-        TColor DisabledColor = clBlack;
-        TColor LitOnColor = clBlack;
-        TColor LitOffColor = clBlack;
-        TBorderType Border = btNone;
-        TBorderType ButtonBorder = btNone;
-        int HorzMargin = 0;
-        int VertMargin = 0;
-        bool SwitchOn = false;
-        TSwitchOrientation Orientation = soVertical;
-        bool operator==(const TLook&) const = default;
-    };
-    TLook Look() const;
-    void RenderSwitch();
+    void RenderPicture() override;
+    // The picture also shows whether the control is enabled.
+    std::tuple<bool> LookExtras() const override { return {Enabled()}; }
     void DrawKnob(TCanvas* Canvas, const TRect& Knob);
-
-    std::unique_ptr<TBitmap> FBitmap;
-    TSwitchStyle FSwitchStyle = ssSlideButton;
-    TColor FBGColor = clBlack;
-    TColor FBorderColor = clBlack;
-    TColor FButtonBorderColor = clBlack;
-    TColor FDisabledColor = clSilver;
-    TColor FLitOnColor = clRed;
-    TColor FLitOffColor = clMaroon;
-    TBorderType FBorder = btLowered;
-    TBorderType FButtonBorder = btRaised;
-    int FHorzMargin = 2;
-    int FVertMargin = 2;
-    bool FSwitchOn = false;
-    TSwitchOrientation FOrientation = soVertical;
-    TKeptPicture<TLook> FPicture;
 };
 
 void Register();

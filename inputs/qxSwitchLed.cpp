@@ -13,46 +13,10 @@ using qxBase::ToRect;
 // this sample, so captions of any length share one top and one start.
 constexpr const char* kSampleText = "WXYZ";
 
-TqxSwitchLed::TqxSwitchLed(TComponent* AOwner) : TGraphicControl(AOwner), FBitmap(std::make_unique<TBitmap>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+TqxSwitchLed::TqxSwitchLed(TComponent* AOwner) : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained) {
     SetWidth(89);
     SetHeight(23);
 }
-
-TqxSwitchLed::~TqxSwitchLed() = default;
-
-void TqxSwitchLed::SetCaptionOn(const String& Value) { Change(FCaptionOn, Value); }
-void TqxSwitchLed::SetCaption(const String& Value) { Change(FCaption, Value); }
-void TqxSwitchLed::SetUseCaptionOn(bool Value) { Change(FUseCaptionOn, Value); }
-void TqxSwitchLed::SetShowLed(bool Value) { Change(FShowLed, Value); }
-void TqxSwitchLed::SetLedPosition(TLedPosition Value) { Change(FLedPosition, Value); }
-void TqxSwitchLed::SetLedHorzOffset(int Value) { Change(FLedHorzOffset, Value); }
-void TqxSwitchLed::SetLedVertOffset(int Value) { Change(FLedVertOffset, Value); }
-void TqxSwitchLed::SetLedHeight(int Value) { Change(FLedHeight, Value); }
-void TqxSwitchLed::SetLedWidth(int Value) { Change(FLedWidth, Value); }
-void TqxSwitchLed::SetLedOnColor(TColor Value) { Change(FLedOnColor, Value); }
-void TqxSwitchLed::SetLedOffColor(TColor Value) { Change(FLedOffColor, Value); }
-void TqxSwitchLed::SetLedDisabledColor(TColor Value) { Change(FLedDisabledColor, Value); }
-void TqxSwitchLed::SetShowText(bool Value) { Change(FShowText, Value); }
-void TqxSwitchLed::SetTextFontName(const String& Value) { Change(FTextFontName, Value); }
-void TqxSwitchLed::SetTextFontOnColor(TColor Value) { Change(FTextFontOnColor, Value); }
-void TqxSwitchLed::SetTextFontOffColor(TColor Value) { Change(FTextFontOffColor, Value); }
-void TqxSwitchLed::SetTextFontDisabledColor(TColor Value) { Change(FTextFontDisabledColor, Value); }
-void TqxSwitchLed::SetTextFontSize(int Value) { Change(FTextFontSize, Value); }
-void TqxSwitchLed::SetTextHorzOffset(int Value) { Change(FTextHorzOffset, Value); }
-void TqxSwitchLed::SetTextVertOffset(int Value) { Change(FTextVertOffset, Value); }
-void TqxSwitchLed::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxSwitchLed::SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
-void TqxSwitchLed::SetButtonBorderColor(TColor Value) { Change(FButtonBorderColor, Value); }
-void TqxSwitchLed::SetSwitchOnColor(TColor Value) { Change(FSwitchOnColor, Value); }
-void TqxSwitchLed::SetSwitchOffColor(TColor Value) { Change(FSwitchOffColor, Value); }
-void TqxSwitchLed::SetSwitchDisabledColor(TColor Value) { Change(FSwitchDisabledColor, Value); }
-void TqxSwitchLed::SetBorder(TBorderType Value) { Change(FBorder, Value); }
-void TqxSwitchLed::SetButtonBorder(TBorderType Value) { Change(FButtonBorder, Value); }
-void TqxSwitchLed::SetHorzMargin(int Value) { Change(FHorzMargin, Value); }
-void TqxSwitchLed::SetVertMargin(int Value) { Change(FVertMargin, Value); }
-void TqxSwitchLed::SetSwitchOn3D(bool Value) { Change(FSwitchOn3D, Value); }
 
 void TqxSwitchLed::SetSwitchOn(bool Value) {
     Change(FSwitchOn, Value, [this] {
@@ -96,14 +60,6 @@ void TqxSwitchLed::UpdateGroup() {
     FSwitchOn = switchOn;
 }
 
-void TqxSwitchLed::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (!FBitmap) return;
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
-}
-
 void TqxSwitchLed::MouseDown(TMouseButton, TShiftState, int, int) {
     if (!Enabled()) return;
     SetSwitchOn(!FSwitchOn);
@@ -143,21 +99,7 @@ TPoint TqxSwitchLed::CaptionOrigin() {
 
 // ---- rendering ----------------------------------------------------------------------
 
-void TqxSwitchLed::Paint() {
-    qxBase::PaintContained(*this, *FBitmap, [this] { FPicture.Render(Look(), [this] { RenderSwitch(); }); });
-}
-
-TqxSwitchLed::TLook TqxSwitchLed::Look() const {
-    return {Width(),          Height(),          Enabled(),         FCaptionOn,           FCaption,
-            FUseCaptionOn,    FShowLed,          FLedPosition,      FLedHorzOffset,       FLedVertOffset,
-            FLedHeight,       FLedWidth,         FLedOnColor,       FLedOffColor,         FLedDisabledColor,
-            FShowText,        FTextFontName,     FTextFontOnColor,  FTextFontOffColor,    FTextFontDisabledColor,
-            FTextFontSize,    FTextHorzOffset,   FTextVertOffset,   FBGColor,             FBorderColor,
-            FButtonBorderColor, FSwitchOnColor,  FSwitchOffColor,   FSwitchDisabledColor, FBorder,
-            FButtonBorder,    FHorzMargin,       FVertMargin,       FSwitchOn,            FSwitchOn3D};
-}
-
-void TqxSwitchLed::RenderSwitch() {
+void TqxSwitchLed::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     canvas->Brush()->SetColor(FBGColor);
     canvas->Pen()->SetColor(FBorder == btSingle ? FBorderColor : FBGColor);
