@@ -123,28 +123,10 @@ std::vector<TCellContent> LayoutValue(const String& Value, int DigitCount, bool 
     return cells;
 }
 
-TqxSevenSegDisplay::TqxSevenSegDisplay(TComponent* AOwner) : TGraphicControl(AOwner) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+TqxSevenSegDisplay::TqxSevenSegDisplay(TComponent* AOwner) : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Raised) {
     SetHeight(53);
     SetWidth(160);
-    // Sized at once, so that a display made by code without AutoSize shows
-    // before its first move or resize.
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
 }
-
-TqxSevenSegDisplay::~TqxSevenSegDisplay() = default;
-
-void TqxSevenSegDisplay::SetBGColor(TColor Value) { Change(FBGColor, Value); }
-void TqxSevenSegDisplay::SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
-void TqxSevenSegDisplay::SetSegmentOnColor(TColor Value) { Change(FSegmentOnColor, Value); }
-void TqxSevenSegDisplay::SetSegmentOffColor(TColor Value) { Change(FSegmentOffColor, Value); }
-void TqxSevenSegDisplay::SetSegmentBorderColor(TColor Value) { Change(FSegmentBorderColor, Value); }
-void TqxSevenSegDisplay::SetFillWithZero(bool Value) { Change(FFillWithZero, Value); }
-void TqxSevenSegDisplay::SetDecimalPoint(TDecimalPointType Value) { Change(FDecimalPoint, Value); }
-void TqxSevenSegDisplay::SetOverFlow(TOverFlow Value) { Change(FOverFlow, Value); }
-void TqxSevenSegDisplay::SetSegmentType(TSegmentType Value) { Change(FSegmentType, Value); }
 
 template <class T, class Show>
 void TqxSevenSegDisplay::ChangeSize(T& Field, T Value, Show&& Shown) {
@@ -244,27 +226,7 @@ void TqxSevenSegDisplay::SetValueInt(int Value) {
     });
 }
 
-void TqxSevenSegDisplay::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FBitmap) {
-        FBitmap = std::make_unique<TBitmap>();
-        FBitmap->SetSize(Width(), Height());
-        FPicture.Forget();
-    }
-}
-
-void TqxSevenSegDisplay::Paint() {
-    ApplySizing();
-    FPicture.Render(Look(), [this] { RenderDisplay(); });
-    Canvas()->Draw(0, 0, FBitmap.get());
-}
-
-TqxSevenSegDisplay::TLook TqxSevenSegDisplay::Look() const {
-    return {Width(), Height(), FDigitCount, FDigitWidth, FBGColor, FBorderColor, FSegmentOnColor, FSegmentOffColor,
-            FSegmentBorderColor, FSegmentType, FDecimalPoint, FValueStr, FFillWithZero, FOverFlow};
-}
-
-void TqxSevenSegDisplay::ApplySizing() {
+void TqxSevenSegDisplay::PrepareToPaint() {
     if (FAutoSize) {
         FDigitCount = Quotient(Width(), FDigitWidth);
         FDigitHeight = ProportionalHeight(FDigitWidth);
@@ -279,7 +241,7 @@ void TqxSevenSegDisplay::ApplySizing() {
     FDisplayWidth = Width();
 }
 
-void TqxSevenSegDisplay::RenderDisplay() {
+void TqxSevenSegDisplay::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     if (FDigitCount == 0 || FDigitWidth == 0) {
         // No cell to draw: an empty display in the background colour.

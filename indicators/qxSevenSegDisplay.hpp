@@ -4,10 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "base/qxBufferedControl.hpp"
 
 namespace qxSevenSegDisplay {
 
@@ -33,89 +32,8 @@ struct TCellContent {
 // ofTrunc its leftmost characters are dropped.
 std::vector<TCellContent> LayoutValue(const String& Value, int DigitCount, bool FillWithZero, TOverFlow OverFlow);
 
-class TqxSevenSegDisplay : public TGraphicControl {
-public:
-    explicit TqxSevenSegDisplay(TComponent* AOwner);
-    ~TqxSevenSegDisplay() override;
-    String ClassName() const override { return "TqxSevenSegDisplay"; }
-
-    TColor BGColor() const { return FBGColor; }
-    void SetBGColor(TColor Value);
-    TColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TColor Value);
-    TColor SegmentOnColor() const { return FSegmentOnColor; }
-    void SetSegmentOnColor(TColor Value);
-    TColor SegmentOffColor() const { return FSegmentOffColor; }
-    void SetSegmentOffColor(TColor Value);
-    TColor SegmentBorderColor() const { return FSegmentBorderColor; }
-    void SetSegmentBorderColor(TColor Value);
-    bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool Value);
-    std::uint16_t DigitCount() const { return FDigitCount; }
-    void SetDigitCount(std::uint16_t Value);
-    std::uint16_t DigitWidth() const { return FDigitWidth; }
-    void SetDigitWidth(std::uint16_t Value);
-    std::uint16_t DigitHeight() const { return FDigitHeight; }
-    void SetDigitHeight(std::uint16_t Value);
-    int DisplayWidth() const { return FDisplayWidth; }
-    void SetDisplayWidth(int Value);
-    bool FillWithZero() const { return FFillWithZero; }
-    void SetFillWithZero(bool Value);
-    TDecimalPointType DecimalPoint() const { return FDecimalPoint; }
-    void SetDecimalPoint(TDecimalPointType Value);
-    TOverFlow OverFlow() const { return FOverFlow; }
-    void SetOverFlow(TOverFlow Value);
-    TSegmentType SegmentType() const { return FSegmentType; }
-    void SetSegmentType(TSegmentType Value);
-    const String& ValueStr() const { return FValueStr; }
-    void SetValueStr(const String& Value);
-    int ValueInt() const { return FValueInt; }
-    void SetValueInt(int Value);
-
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void Paint() override;
-
-private:
-    using TSegmentFlags = std::uint8_t;  // bit 0 = segment a ... bit 6 = segment g
-    // What the picture shows, once sized.
-    struct TLook {
-        int Width = 0;
-        int Height = 0;
-        std::uint16_t DigitCount = 0;
-        std::uint16_t DigitWidth = 0;
-        TColor BGColor = clBlack;
-        TColor BorderColor = clBlack;
-        TColor SegmentOnColor = clBlack;
-        TColor SegmentOffColor = clBlack;
-        TColor SegmentBorderColor = clBlack;
-        TSegmentType SegmentType = stLine;
-        TDecimalPointType DecimalPoint = dpRight;
-        String ValueStr;
-        bool FillWithZero = false;
-        TOverFlow OverFlow = ofShowErr;
-        bool operator==(const TLook&) const = default;
-    };
-    TLook Look() const;
-
-    // Changes a field that the sizes follow; a size the platform refuses
-    // leaves every size as it was.
-    template <class T, class Show>
-    void ChangeSize(T& Field, T Value, Show&& Shown);
-    void SpanDigits();
-    void FitToDigits();
-    void RenderDisplay();
-    void ApplySizing();
-    void DrawDigitCell(int Position);
-    // Points are the layout's; the character's pattern decides whether it shows them.
-    void DrawCharacter(int Position, const String& Character, bool LeftPoint = false, bool RightPoint = false);
-    void DrawDigit(int Position, TSegmentFlags Segments, bool LeftPoint, bool RightPoint);
-    void DrawPolygonSegment(int Position, int Segment);
-    void DrawLineSegment(int Position, int Segment);
-    void DrawDecimalPoint(int Position, bool LeftPoint, bool RightPoint);
-    void SelectSegmentColors(bool Lit, bool Outlined);
-    std::array<TPoint, 4> SegmentVertices(int Position, int Segment) const;
-    TPoint PixelOf(int Position, long double PercentX, long double PercentY) const;
-
+// The published values with their defaults.
+struct TSevenSegDisplaySettings {
     TColor FBGColor = clBlack;
     TColor FBorderColor = clGray;
     TColor FSegmentOnColor = clRed;
@@ -132,8 +50,67 @@ private:
     TSegmentType FSegmentType = stLine;
     String FValueStr = "9999";
     int FValueInt = 9999;
-    std::unique_ptr<TBitmap> FBitmap;
-    TKeptPicture<TLook> FPicture;
+    bool operator==(const TSevenSegDisplaySettings&) const = default;
+};
+
+class TqxSevenSegDisplay : public qxBase::TqxBufferedControl<TSevenSegDisplaySettings> {
+public:
+    explicit TqxSevenSegDisplay(TComponent* AOwner);
+    String ClassName() const override { return "TqxSevenSegDisplay"; }
+
+    TColor BGColor() const { return FBGColor; }
+    void SetBGColor(TColor Value) { Change(FBGColor, Value); }
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
+    TColor SegmentOnColor() const { return FSegmentOnColor; }
+    void SetSegmentOnColor(TColor Value) { Change(FSegmentOnColor, Value); }
+    TColor SegmentOffColor() const { return FSegmentOffColor; }
+    void SetSegmentOffColor(TColor Value) { Change(FSegmentOffColor, Value); }
+    TColor SegmentBorderColor() const { return FSegmentBorderColor; }
+    void SetSegmentBorderColor(TColor Value) { Change(FSegmentBorderColor, Value); }
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    std::uint16_t DigitCount() const { return FDigitCount; }
+    void SetDigitCount(std::uint16_t Value);
+    std::uint16_t DigitWidth() const { return FDigitWidth; }
+    void SetDigitWidth(std::uint16_t Value);
+    std::uint16_t DigitHeight() const { return FDigitHeight; }
+    void SetDigitHeight(std::uint16_t Value);
+    int DisplayWidth() const { return FDisplayWidth; }
+    void SetDisplayWidth(int Value);
+    bool FillWithZero() const { return FFillWithZero; }
+    void SetFillWithZero(bool Value) { Change(FFillWithZero, Value); }
+    TDecimalPointType DecimalPoint() const { return FDecimalPoint; }
+    void SetDecimalPoint(TDecimalPointType Value) { Change(FDecimalPoint, Value); }
+    TOverFlow OverFlow() const { return FOverFlow; }
+    void SetOverFlow(TOverFlow Value) { Change(FOverFlow, Value); }
+    TSegmentType SegmentType() const { return FSegmentType; }
+    void SetSegmentType(TSegmentType Value) { Change(FSegmentType, Value); }
+    const String& ValueStr() const { return FValueStr; }
+    void SetValueStr(const String& Value);
+    int ValueInt() const { return FValueInt; }
+    void SetValueInt(int Value);
+
+private:
+    using TSegmentFlags = std::uint8_t;  // bit 0 = segment a ... bit 6 = segment g
+    // Changes a field that the sizes follow; a size the platform refuses
+    // leaves every size as it was.
+    template <class T, class Show>
+    void ChangeSize(T& Field, T Value, Show&& Shown);
+    void SpanDigits();
+    void FitToDigits();
+    void PrepareToPaint() override;
+    void RenderPicture() override;
+    void DrawDigitCell(int Position);
+    // Points are the layout's; the character's pattern decides whether it shows them.
+    void DrawCharacter(int Position, const String& Character, bool LeftPoint = false, bool RightPoint = false);
+    void DrawDigit(int Position, TSegmentFlags Segments, bool LeftPoint, bool RightPoint);
+    void DrawPolygonSegment(int Position, int Segment);
+    void DrawLineSegment(int Position, int Segment);
+    void DrawDecimalPoint(int Position, bool LeftPoint, bool RightPoint);
+    void SelectSegmentColors(bool Lit, bool Outlined);
+    std::array<TPoint, 4> SegmentVertices(int Position, int Segment) const;
+    TPoint PixelOf(int Position, long double PercentX, long double PercentY) const;
 };
 
 void Register();

@@ -26,20 +26,15 @@ void Guarded(F Step) {
 }  // namespace
 
 TqxGauge::TqxGauge(TComponent* AOwner)
-    : TGraphicControl(AOwner),
-      FBitmap(std::make_unique<TBitmap>()),
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Raised),
       FBGPen(std::make_unique<TPen>()),
       FBGBrush(std::make_unique<TBrush>()) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
     FBGPen->OnChange = [this](TObject* Sender) { StyleChanged(Sender); };
     FBGBrush->OnChange = [this](TObject* Sender) { StyleChanged(Sender); };
     FBGBrush->SetColor(clSilver);
     SetHeight(17);
     SetWidth(161);
 }
-
-TqxGauge::~TqxGauge() = default;
 
 void TqxGauge::StyleChanged(TObject*) {
     // Only a one-pixel outline fits the frame.
@@ -49,20 +44,6 @@ void TqxGauge::StyleChanged(TObject*) {
 
 void TqxGauge::SetBGBrush(TBrush* Value) { FBGBrush->Assign(Value); }
 void TqxGauge::SetBGPen(TPen* Value) { FBGPen->Assign(Value); }
-
-void TqxGauge::SetGaugeStyle(TGaugeStyle Value) { Change(FGaugeStyle, Value); }
-void TqxGauge::SetColorStyle(TColorStyle Value) { Change(FColorStyle, Value); }
-void TqxGauge::SetBorderStyle(TBorderStyle Value) { Change(FBorderStyle, Value); }
-void TqxGauge::SetZone1Color(TColor Value) { Change(FZone1Color, Value); }
-void TqxGauge::SetZone2Color(TColor Value) { Change(FZone2Color, Value); }
-void TqxGauge::SetZone3Color(TColor Value) { Change(FZone3Color, Value); }
-void TqxGauge::SetZone1Limit(int Value) { Change(FZone1Limit, Value); }
-void TqxGauge::SetZone2Limit(int Value) { Change(FZone2Limit, Value); }
-void TqxGauge::SetUnusedColorFix(bool Value) { Change(FUnusedColorFix, Value); }
-void TqxGauge::SetUnusedColor(TColor Value) { Change(FUnusedColor, Value); }
-void TqxGauge::SetPeakMemory(bool Value) { Change(FPeakMemory, Value); }
-void TqxGauge::SetPeakColor(TColor Value) { Change(FPeakColor, Value); }
-void TqxGauge::SetPointLength(std::uint8_t Value) { Change(FPointLength, Value); }
 
 void TqxGauge::SetTransparent(bool Value) { Change(FTransparent, Value, [this] { Invalidate(); }); }
 
@@ -106,13 +87,6 @@ void TqxGauge::ResetPeakMemory() {
     Paint();
 }
 
-void TqxGauge::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
-    FPicture.Forget();
-}
-
 // ---- rendering ------------------------------------------------------------------------
 
 TqxGauge::TOffset TqxGauge::TrackLength() const {
@@ -148,29 +122,9 @@ void TqxGauge::FillBand(TOffset From, TOffset To, TColor Color) {
         canvas->Rectangle(ToInt(bs), ToInt(h - From), ToInt(w - bs), ToInt(h - To));
 }
 
-// Everything is drawn in the background pen's mode: in one that depends
-// on what lies beneath, each paint draws over the last and nothing is kept.
-void TqxGauge::Paint() {
-    if (Repeatable(FBGPen->Mode())) {
-        FPicture.Render(Look(), [this] { Render(); });
-    } else {
-        FPicture.Forget();
-        Render();
-    }
-    Canvas()->Draw(0, 0, FBitmap.get());
-}
-
-TqxGauge::TLook TqxGauge::Look() const {
-    return {Width(),        Height(),     TPenLook(*FBGPen), TBrushLook(*FBGBrush),
-            FGaugeStyle,    FColorStyle,  FBorderStyle,   FZone1Color,  FZone2Color, FZone3Color,
-            FUnusedColorFix, FUnusedColor, FBorderSpacing, FPeakMemory, FPeakColor,  FPointLength,
-            FMinValue,      FMaxValue,    FZone1Limit,    FZone2Limit,  FPosition,   FOrientation,
-            FPeakPosition};
-}
-
 // A computation that fails drops the rest of its step: the same steps fail
 // for the same look.
-void TqxGauge::Render() {
+void TqxGauge::RenderPicture() {
     DrawBackground();
     Guarded([this] { DrawEmptyTrack(); });
     Guarded([this] { DrawValue(); });

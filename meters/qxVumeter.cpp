@@ -46,28 +46,10 @@ struct TqxVuMeter::TLayout {
     TIndex Zone2;     // LEDs up to this index are in the top zone
 };
 
-TqxVuMeter::TqxVuMeter(TComponent* AOwner) : TGraphicControl(AOwner) {
-    // Shown as a whole bitmap of its size: nothing beneath needs painting.
-    ControlStyle.Include(TControlStyleItem::csOpaque);
+TqxVuMeter::TqxVuMeter(TComponent* AOwner) : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Raised) {
     SetHeight(196);
     SetWidth(20);
-    // Sized at once, so that a meter that is never resized still shows.
-    FBitmap = std::make_unique<TBitmap>();
-    FBitmap->SetSize(Width(), Height());
 }
-
-TqxVuMeter::~TqxVuMeter() = default;
-
-void TqxVuMeter::SetMeterType(TVuMeterType Value) { Change(FMeterType, Value); }
-void TqxVuMeter::SetShaddowType(TShaddowType Value) { Change(FShaddowType, Value); }
-void TqxVuMeter::SetGraphType(TGraphType Value) { Change(FGraphType, Value); }
-void TqxVuMeter::SetBorderMargin(int Value) { Change(FBorderMargin, Value); }
-void TqxVuMeter::SetCenterMargin(int Value) { Change(FCenterMargin, Value); }
-void TqxVuMeter::SetExtremityMargin(int Value) { Change(FExtremityMargin, Value); }
-void TqxVuMeter::SetLedLength(int Value) { Change(FLedLength, Value); }
-void TqxVuMeter::SetLedWidth(int Value) { Change(FLedWidth, Value); }
-void TqxVuMeter::SetLedSpacing(int Value) { Change(FLedSpacing, Value); }
-void TqxVuMeter::SetAutoSize(bool Value) { Change(FAutoSize, Value); }
 
 // Colours and zone limits repaint without comparing.
 void TqxVuMeter::SetLedDisabledColor(TColor Value) { FLedDisabledColor = Value; Paint(); }
@@ -128,29 +110,7 @@ void TqxVuMeter::ResetPeaks() {
     Paint();
 }
 
-void TqxVuMeter::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FBitmap) {
-        FBitmap = std::make_unique<TBitmap>();
-        FBitmap->SetSize(Width(), Height());
-        FPicture.Forget();
-    }
-}
-
-void TqxVuMeter::Paint() {
-    ApplyAutoSize();
-    FPicture.Render(Look(), [this] { RenderMeter(); });
-    Canvas()->Draw(0, 0, FBitmap.get());
-}
-
-TqxVuMeter::TLook TqxVuMeter::Look() const {
-    return {Width(),          Height(),      Enabled(),     FMeterType,       FOrientation, FShaddowType,
-            FGraphType,       FLeftValue,    FRightValue,   FLeftPeak,        FRightPeak,   FLedDisabledColor,
-            FBackGroundColor, FShaddowColor, FLevel1Color,  FLevel2Color,     FLevel3Color, FLevel1Limit,
-            FLevel2Limit,     FBorderMargin, FCenterMargin, FExtremityMargin, FLedLength,   FLedSpacing};
-}
-
-void TqxVuMeter::ApplyAutoSize() {
+void TqxVuMeter::PrepareToPaint() {
     if (!FAutoSize || IsReading(*this)) return;
     Coord thickness = 2 * Coord{FBorderMargin} + 2 * Coord{FLedWidth} + FCenterMargin;
     if (thickness % 2 != 0) ++thickness;
@@ -195,7 +155,7 @@ TqxVuMeter::TChannelIndices TqxVuMeter::RightChannel(const TLayout& L) const {
     return {LevelIndex(L.LastIndex, FRightValue), LevelIndex(L.LastIndex, FRightPeak)};
 }
 
-void TqxVuMeter::RenderMeter() {
+void TqxVuMeter::RenderPicture() {
     TCanvas* canvas = FBitmap->Canvas();
     canvas->Brush()->SetColor(FBackGroundColor);
     canvas->Pen()->SetColor(FBackGroundColor);
