@@ -16,21 +16,6 @@ namespace qxBase {
 
 enum TqxBorderStyle { bsNone, bsSingle, bsRaised, bsLowered };
 
-// Paint of the controls that contain their failures: Render draws into
-// Bitmap, then the bitmap is copied to the control at (0, 0). A failure in
-// either step is swallowed and the screen keeps what that step left.
-template <class Render>
-void PaintContained(TControl& Control, TBitmap& Bitmap, Render&& RenderStep) {
-    try {
-        RenderStep();
-    } catch (...) {
-    }
-    try {
-        Control.Canvas()->Draw(0, 0, &Bitmap);
-    } catch (...) {
-    }
-}
-
 class TqxBasicShape : public TPersistent {
 public:
     explicit TqxBasicShape(TGraphicControl* AControl);

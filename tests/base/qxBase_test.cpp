@@ -165,19 +165,4 @@ INSTANTIATE_TEST_SUITE_P(States, TurnAtDesignTimeTest,
                          ::testing::Values(TurnCase{false, false, 193, 17}, TurnCase{true, false, 17, 193},
                                            TurnCase{true, true, 193, 17}));
 
-// A failed render does not leave Paint, and the copy still shows what it
-// drew before failing.
-TEST(PaintContained, SwallowsARenderFailureAndStillCopies) {
-    TTestForm form(20, 20);
-    auto* control = form.Place(new TGraphicControl(&form), 2, 2);
-    control->SetBounds(2, 2, 4, 4);
-    TBitmap bitmap;
-    bitmap.SetSize(4, 4);
-    EXPECT_NO_THROW(qxBase::PaintContained(*control, bitmap, [&] {
-        bitmap.Canvas()->SetPixels(0, 0, clRed);
-        throw EInvalidOp("render");
-    }));
-    ExpectPixel(*form.BackBuffer(), 2, 2, clRed);
-}
-
 }  // namespace
