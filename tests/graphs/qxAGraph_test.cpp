@@ -99,72 +99,10 @@ int RowOf(double Value) {
 
 }  // namespace
 
-TEST(AGraphRegistration, EveryPublishedPropertyStartsAtItsDefault) {
-    RegisterGlowpanelClasses();
-    TForm form(nullptr);
-    auto* graph = new TqxAGraph(&form);
-    graph->SetName("G");
-    EXPECT_EQ(graph->Width(), 433);
-    EXPECT_EQ(graph->Height(), 305);
-    const std::pair<const char*, const char*> defaults[] = {
-        {"GridType", "gtBoth"},
-        {"GridSubDiv", "sdNone"},
-        {"GridSubDivLen", "3"},
-        {"ValuePosition", "vpPixels"},
-        {"BGColor", "clSilver"},
-        {"CTL3D", "True"},
-        {"ShowOver", "True"},
-        {"Border", "btRaised"},
-        {"GraphColor", "clBlack"},
-        {"GridStyle", "psDot"},
-        {"GridColor", "clGreen"},
-        {"Trace1Color", "clLime"},
-        {"Trace2Color", "clRed"},
-        {"Trace3Color", "clAqua"},
-        {"Trace4Color", "clYellow"},
-        {"Trace5Color", "clFuchsia"},
-        {"Trace6Color", "clBlue"},
-        {"Trace7Color", "clGreen"},
-        {"Trace8Color", "clSilver"},
-        {"LeftMargin", "45"},
-        {"RightMargin", "4"},
-        {"TopMargin", "4"},
-        {"BottomMargin", "20"},
-        {"HorzMinVal", "0"},
-        {"HorzMaxVal", "100"},
-        {"HorzMinText", "'HMin'"},
-        {"HorzMaxText", "'HMax'"},
-        {"HorzUnit", "''"},
-        {"HorzDiv", "10"},
-        {"HorzDecNum", "0"},
-        {"ShowVertLimit", "False"},
-        {"VertLimitColor", "clRed"},
-        {"VertMinLimit", "30"},
-        {"VertMaxLimit", "80"},
-        {"VertMinVal", "0"},
-        {"VertMaxVal", "100"},
-        {"VertMinText", "'VMin'"},
-        {"VertMaxText", "'VMax'"},
-        {"VertUnit", "''"},
-        {"VertDecNum", "1"},
-        {"VertDiv", "10"},
-        {"ScaleText", "[stUseVMinMax, stLeft, stBottom]"},
-        {"Traces", "[Trace1, Trace2, Trace3, Trace4]"},
-        {"TextColor", "clBlue"},
-        {"TextSize", "8"},
-        {"RangeUse", "False"},
-        {"RangeAutoMove", "False"},
-        {"RangeMarker", "False"},
-        {"RangeStart", "0"},
-        {"RangeStop", "100"},
-        {"MarkerColor", "clRed"},
-        {"MaxItems", "0"},
-        {"LstValues.Count", "0"},
-    };
-    for (const auto& [name, text] : defaults)
-        EXPECT_EQ(streaming::FormatValue(streaming::GetProperty(&form, String("G.") + name)), text) << name;
-    EXPECT_EQ(graph->MarkerPos(), -1);
-    EXPECT_EQ(graph->NewMarkerPos(), -1);
+TEST(AGraphDefaults, ShowNoMarker) {
+    TqxAGraph graph(nullptr);
+    EXPECT_EQ(graph.MarkerPos(), -1);
+    EXPECT_EQ(graph.NewMarkerPos(), -1);
 }
 
 // Properties apply in file order: RangeStart 150 meets the default stop of

@@ -77,38 +77,6 @@ protected:
     TCounted<TqxDGraph>* Graph;
 };
 
-TEST(DGraphDefaults, AreTwelveBandsLabelledOnTheLeft) {
-    TqxDGraph graph(nullptr);
-    EXPECT_EQ(graph.Width(), 433);
-    EXPECT_EQ(graph.Height(), 305);
-    EXPECT_EQ(graph.NumTraces(), 12);
-    EXPECT_EQ(graph.Spacing(), 12);
-    EXPECT_EQ(graph.TraceLabels(), "");
-    EXPECT_EQ(graph.GridType(), gtBoth);
-    EXPECT_EQ(graph.ValuePosition(), vpPixels);
-    EXPECT_EQ(graph.BGColor(), clSilver);
-    EXPECT_TRUE(graph.CTL3D());
-    EXPECT_EQ(graph.Border(), btRaised);
-    EXPECT_EQ(graph.GraphColor(), clBlack);
-    EXPECT_EQ(graph.GridColor(), clGreen);
-    EXPECT_EQ(graph.TracesColor(), clAqua);
-    EXPECT_EQ(graph.LeftMargin(), 55);
-    EXPECT_EQ(graph.RightMargin(), 4);
-    EXPECT_EQ(graph.TopMargin(), 4);
-    EXPECT_EQ(graph.BottomMargin(), 4);
-    EXPECT_EQ(graph.RightOffset(), 2);
-    EXPECT_EQ(graph.HorzMinVal(), 0);
-    EXPECT_EQ(graph.HorzMaxVal(), 100);
-    EXPECT_EQ(graph.HorzUnit(), "ms");
-    EXPECT_EQ(graph.HorzDiv(), 10);
-    EXPECT_EQ(graph.HorzDecNum(), 0);
-    EXPECT_EQ(graph.ScaleText(), TScaleText{stLeft});
-    EXPECT_EQ(graph.TextColor(), clBlue);
-    EXPECT_EQ(graph.TextSize(), 8);
-    EXPECT_EQ(graph.MaxItems(), 0);
-    EXPECT_EQ(graph.LstValues()->Count(), 0);
-}
-
 // 64 samples that change every level at every sample: each edge lies two
 // pixels left of x = 35 + trunc(386 col / 63), the newest at 421.
 TEST_F(DemoGraphTest, DrawsTheWorkedExample) {

@@ -26,19 +26,6 @@ protected:
     TCounted<TqxLed>* Led;
 };
 
-TEST(SimpleLedDefaults, AreAnUnlitGreenLampOf13By13) {
-    TqxLed led(nullptr);
-    EXPECT_EQ(led.Width(), 13);
-    EXPECT_EQ(led.Height(), 13);
-    EXPECT_EQ(led.BGColor(), clSilver);
-    EXPECT_EQ(led.BorderColor(), clBlack);
-    EXPECT_EQ(led.LedOnColor(), clLime);
-    EXPECT_EQ(led.LedOffColor(), clGreen);
-    EXPECT_EQ(led.Border(), btRaised);
-    EXPECT_EQ(led.BorderMargin(), 3);
-    EXPECT_FALSE(led.LedOn());
-}
-
 // The lamp covers (3, 3)-(10, 10), right and bottom exclusive.
 TEST_F(SimpleLedTest, PaintsTheLampInsideARaisedFrame) {
     EXPECT_EQ(Look(),

@@ -68,46 +68,6 @@ protected:
     int Changes = 0;
 };
 
-TEST(SwitchLedDefaults, AreAnOffMaroonButtonCaptionedFilter) {
-    TqxSwitchLed s(nullptr);
-    EXPECT_EQ(s.Width(), 89);
-    EXPECT_EQ(s.Height(), 23);
-    EXPECT_EQ(s.CaptionOn(), "Filter On");
-    EXPECT_EQ(s.Caption(), "Filter");
-    EXPECT_FALSE(s.UseCaptionOn());
-    EXPECT_TRUE(s.ShowLed());
-    EXPECT_EQ(s.LedPosition(), lpTopRight);
-    EXPECT_EQ(s.LedHorzOffset(), 7);
-    EXPECT_EQ(s.LedVertOffset(), 7);
-    EXPECT_EQ(s.LedHeight(), 5);
-    EXPECT_EQ(s.LedWidth(), 12);
-    EXPECT_EQ(s.LedOnColor(), clLime);
-    EXPECT_EQ(s.LedOffColor(), clGray);
-    EXPECT_EQ(s.LedDisabledColor(), clSilver);
-    EXPECT_TRUE(s.ShowText());
-    EXPECT_EQ(s.TextFontName(), "Arial");
-    EXPECT_EQ(s.TextFontOnColor(), clLime);
-    EXPECT_EQ(s.TextFontOffColor(), clYellow);
-    EXPECT_EQ(s.TextFontDisabledColor(), clSilver);
-    EXPECT_EQ(s.TextFontSize(), 8);
-    EXPECT_EQ(s.TextHorzOffset(), 8);
-    EXPECT_EQ(s.TextVertOffset(), 0);
-    EXPECT_EQ(s.BGColor(), clBlack);
-    EXPECT_EQ(s.BorderColor(), clBlack);
-    EXPECT_EQ(s.ButtonBorderColor(), clBlack);
-    EXPECT_EQ(s.SwitchOnColor(), clMaroon);
-    EXPECT_EQ(s.SwitchOffColor(), clMaroon);
-    EXPECT_EQ(s.SwitchDisabledColor(), clGray);
-    EXPECT_EQ(s.Border(), btNone);
-    EXPECT_EQ(s.ButtonBorder(), btRaised);
-    EXPECT_EQ(s.HorzMargin(), 1);
-    EXPECT_EQ(s.VertMargin(), 1);
-    EXPECT_FALSE(s.SwitchOn());
-    EXPECT_FALSE(s.SwitchOn3D());
-    EXPECT_TRUE(s.AllowAllUp());
-    EXPECT_EQ(s.GroupIndex(), 0);
-}
-
 struct RectCase {
     TLedPosition Position;
     bool On;

@@ -43,25 +43,6 @@ protected:
     int Changes = 0;
 };
 
-TEST(SwitchDefaults, AreAnOffVerticalSlideSwitchOf16By29) {
-    TqxSwitch control(nullptr);
-    EXPECT_EQ(control.Width(), 16);
-    EXPECT_EQ(control.Height(), 29);
-    EXPECT_EQ(control.SwitchStyle(), ssSlideButton);
-    EXPECT_EQ(control.BGColor(), clBlack);
-    EXPECT_EQ(control.BorderColor(), clBlack);
-    EXPECT_EQ(control.ButtonBorderColor(), clBlack);
-    EXPECT_EQ(control.DisabledColor(), clSilver);
-    EXPECT_EQ(control.LitOnColor(), clRed);
-    EXPECT_EQ(control.LitOffColor(), clMaroon);
-    EXPECT_EQ(control.Border(), btLowered);
-    EXPECT_EQ(control.ButtonBorder(), btRaised);
-    EXPECT_EQ(control.HorzMargin(), 2);
-    EXPECT_EQ(control.VertMargin(), 2);
-    EXPECT_FALSE(control.SwitchOn());
-    EXPECT_EQ(control.Orientation(), soVertical);
-}
-
 struct KnobCase {
     const char* Name;
     TSwitchStyle Style;

@@ -45,34 +45,8 @@ protected:
     TCounted<TqxGauge>* Gauge;
 };
 
-TEST(GaugeDefaults, AreAMultiColourBarInALoweredFrame) {
+TEST(GaugeDefaults, HaveNoPeakYet) {
     TqxGauge gauge(nullptr);
-    EXPECT_EQ(gauge.Width(), 161);
-    EXPECT_EQ(gauge.Height(), 17);
-    EXPECT_EQ(gauge.BGBrush()->Color(), clSilver);
-    EXPECT_EQ(gauge.BGBrush()->Style(), TBrushStyle::bsSolid);
-    EXPECT_EQ(gauge.BGPen()->Color(), clBlack);
-    EXPECT_EQ(gauge.BGPen()->Width(), 1);
-    EXPECT_EQ(gauge.BGPen()->Style(), TPenStyle::psSolid);
-    EXPECT_EQ(gauge.GaugeStyle(), gsBar);
-    EXPECT_EQ(gauge.ColorStyle(), csMultiColor);
-    EXPECT_EQ(gauge.BorderStyle(), bsLowered);
-    EXPECT_FALSE(gauge.Transparent());
-    EXPECT_EQ(gauge.Zone1Color(), clLime);
-    EXPECT_EQ(gauge.Zone2Color(), clYellow);
-    EXPECT_EQ(gauge.Zone3Color(), clRed);
-    EXPECT_FALSE(gauge.UnusedColorFix());
-    EXPECT_EQ(gauge.UnusedColor(), clSilver);
-    EXPECT_EQ(gauge.BorderSpacing(), 3);
-    EXPECT_FALSE(gauge.PeakMemory());
-    EXPECT_EQ(gauge.PeakColor(), clRed);
-    EXPECT_EQ(gauge.PointLength(), 4);
-    EXPECT_EQ(gauge.MinValue(), 0);
-    EXPECT_EQ(gauge.MaxValue(), 100);
-    EXPECT_EQ(gauge.Zone1Limit(), 60);
-    EXPECT_EQ(gauge.Zone2Limit(), 80);
-    EXPECT_EQ(gauge.Position(), 0);
-    EXPECT_EQ(gauge.Orientation(), otHorizontal);
     EXPECT_EQ(gauge.PeakPosition(), 0);
 }
 

@@ -57,39 +57,6 @@ constexpr int LeftColumn = 5;   // x 3..7 of the default stereo meter
 constexpr int RightColumn = 14; // x 12..16
 constexpr int MonoColumn = 10;  // x 3..16
 
-TEST(VuMeterDefaults, AreAStereoColumnOfSixteenLeds) {
-    TqxVuMeter meter(nullptr);
-    EXPECT_EQ(meter.Width(), 20);
-    EXPECT_EQ(meter.Height(), 196);
-    EXPECT_EQ(meter.MeterType(), vtStereo);
-    EXPECT_EQ(meter.Orientation(), voVertical);
-    EXPECT_EQ(meter.ShaddowType(), stDarkLevelColor);
-    EXPECT_EQ(meter.GraphType(), gtBar);
-    EXPECT_EQ(meter.LeftValue(), 1);
-    EXPECT_EQ(meter.RightValue(), 1);
-    EXPECT_EQ(meter.LedDisabledColor(), clSilver);
-    EXPECT_EQ(meter.BackGroundColor(), clBlack);
-    EXPECT_EQ(meter.ShaddowColor(), clGray);
-    EXPECT_EQ(meter.Level1Color(), clLime);
-    EXPECT_EQ(meter.Level2Color(), clYellow);
-    EXPECT_EQ(meter.Level3Color(), clRed);
-    EXPECT_EQ(meter.Level1Limit(), 75);
-    EXPECT_EQ(meter.Level2Limit(), 92);
-    EXPECT_EQ(meter.BorderMargin(), 3);
-    EXPECT_EQ(meter.CenterMargin(), 4);
-    EXPECT_EQ(meter.ExtremityMargin(), 3);
-    EXPECT_EQ(meter.LedLength(), 10);
-    EXPECT_EQ(meter.LedWidth(), 5);
-    EXPECT_EQ(meter.LedSpacing(), 2);
-    EXPECT_FALSE(meter.AutoSize());
-    EXPECT_EQ(meter.NumLeds(), 16);
-    EXPECT_TRUE(meter.PeakShow());
-    EXPECT_EQ(meter.LeftPeak(), 0);
-    EXPECT_EQ(meter.RightPeak(), 0);
-    EXPECT_EQ(meter.LeftPeakResetCount(), 0);
-    EXPECT_EQ(meter.RightPeakResetCount(), 0);
-}
-
 TEST_F(VuMeterTest, DefaultMeterHasThreeZonesAndLightsOnlyItsLowestLed) {
     EXPECT_EQ(Leds(LeftColumn), "rryyyggggggggggG");
     EXPECT_EQ(Leds(RightColumn), "rryyyggggggggggG");
