@@ -259,8 +259,14 @@ std::int64_t TApplication::Now() const {
 void TApplication::Run() {
     if (!FBackend) throw EInvalidOperation("The application has no backend to run on");
     if (FMainForm) FMainForm->Show();
+    SetWakeMainThread([backend = FBackend.get()] { backend->Wake(); });
+    struct TNoWake {
+        ~TNoWake() { SetWakeMainThread(nullptr); }
+    } noWake;
     while (!FTerminated) {
+        Guarded([] { CheckSynchronize(); });
         PaintAll();
+        if (FTerminated) break;
         if (FireDueTimer()) continue;
         for (const TInputEvent& event : FBackend->WaitEvents(NextTimeout())) {
             Guarded([&] { Dispatch(event); });
@@ -272,6 +278,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ProcessMessages() {
+    Guarded([] { CheckSynchronize(); });
     PaintAll();
     while (FireDueTimer()) PaintAll();
     if (!FBackend) return;

@@ -178,6 +178,9 @@ public:
     virtual void ShowError(const String& Text) { ShowMessage(Text); }
     // The clipboard now holds this picture.
     virtual void ClipboardChanged(const TBitmap& Picture) = 0;
+    // From any thread: a WaitEvents asleep returns at once, so that the loop
+    // runs the calls queued for it (a backend that never sleeps ignores it).
+    virtual void Wake() {}
 };
 
 class TApplication : public TComponent {

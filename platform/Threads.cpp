@@ -43,14 +43,14 @@ std::shared_ptr<TQueuedCall> Enqueue(TThread* Thread, std::function<void()> Proc
     call->Receiver = Receiver;
     call->Waited = Waited;
     TCallQueue& queue = CallQueue();
-    std::function<void()> wake;
     {
+        // Woken under the lock: once SetWakeMainThread(nullptr) returned, no
+        // wake reaches a loop that is gone.
         const std::lock_guard lock(queue.Mutex);
         queue.Calls.push_back(call);
-        wake = queue.Wake;
+        if (queue.Wake) queue.Wake();
     }
     queue.Changed.notify_all();
-    if (wake) wake();
     return call;
 }
 

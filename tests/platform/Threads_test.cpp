@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/Classes.hpp"
+#include "platform/Forms.hpp"
 
 namespace {
 
@@ -160,6 +164,61 @@ TEST(Threads, QueuingWakesTheLoop) {
     SetWakeMainThread(nullptr);
     EXPECT_EQ(wakes, 1);
     EXPECT_TRUE(CheckSynchronize());
+}
+
+// A backend whose loop sleeps until woken (or a second passes, which
+// fails the test), counting how often it slept.
+class TSleepingBackend : public TBackend {
+public:
+    std::int64_t Now() override { return 0; }
+    void FormShown(TCustomForm*) override {}
+    void FormHidden(TCustomForm*) override {}
+    void CaptionChanged(TCustomForm*) override {}
+    void Present(TCustomForm*, const TRect&) override {}
+    std::vector<TInputEvent> WaitEvents(std::int64_t) override {
+        std::unique_lock lock(FMutex);
+        ++Sleeps;
+        EXPECT_TRUE(FWoken.wait_for(lock, std::chrono::seconds(1), [&] { return FWakes > 0; }));
+        FWakes = 0;
+        return {};
+    }
+    void ShowMessage(const String&) override {}
+    void ClipboardChanged(const TBitmap&) override {}
+    void Wake() override {
+        const std::lock_guard lock(FMutex);
+        ++FWakes;
+        FWoken.notify_all();
+    }
+    int Sleeps = 0;  // the loop's thread's
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FWoken;
+    int FWakes = 0;
+};
+
+TEST(Threads, TheLoopWakesForACallQueuedWhileItSleepsAndRunsIt) {
+    auto owned = std::make_unique<TSleepingBackend>();
+    TSleepingBackend* backend = owned.get();
+    Application->SetBackend(std::move(owned));
+    Application->Initialize();
+    std::vector<int> seen;
+    std::thread producer([&] {
+        for (int i = 1; i <= 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            TThread::Queue(nullptr, [&, i] {
+                seen.push_back(i);
+                if (i == 3) Application->Terminate();
+            });
+        }
+    });
+    Application->Run();
+    producer.join();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_GE(backend->Sleeps, 1);
+    EXPECT_LE(backend->Sleeps, 4);  // no spinning: a sleep per call at most
+    Application->SetBackend(nullptr);
+    Application->Initialize();
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ std::vector<TInputEvent> TSdlBackend::Collect(std::int64_t TimeoutMs) {
         if (!events.empty()) return events;
         const std::int64_t left = TimeoutMs < 0 ? -1 : deadline - Now();
         if (TimeoutMs >= 0 && left <= 0) return {};
-        Sleep(left);
+        if (!Sleep(left)) return {};
     }
 }
 
@@ -152,11 +152,13 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
     return events;
 }
 
-void TSdlBackend::Sleep(std::int64_t TimeoutMs) {
-    if (FSession->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    std::vector<pollfd> fds{{FSignals.Fd(), POLLIN, 0}};
+bool TSdlBackend::Sleep(std::int64_t TimeoutMs) {
+    if (FWake.Take()) return false;
+    if (FSession->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    std::vector<pollfd> fds{{FSignals.Fd(), POLLIN, 0}, {FWake.Fd(), POLLIN, 0}};
     for (const int fd : FSession->Descriptors()) fds.push_back({fd, POLLIN, 0});
     poll(fds.data(), fds.size(), static_cast<int>(std::min<std::int64_t>(TimeoutMs, INT_MAX)));
+    return !FWake.Take();
 }
 
 // ---- input ---------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/backends/sdl/DesktopSession.hpp"
 #include "platform/backends/sdl/FormWindow.hpp"
 #include "platform/backends/sdl/SignalPipe.hpp"
+#include "platform/backends/sdl/WakeEvent.hpp"
 
 class TSdlBackend : public TBackend {
 public:
@@ -34,11 +35,13 @@ public:
     std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) override;
     void ShowMessage(const String& Text) override;
     void ClipboardChanged(const TBitmap& Picture) override;
+    void Wake() override { FWake.Signal(); }
 
 private:
     std::vector<TInputEvent> Collect(std::int64_t TimeoutMs);
     std::vector<TInputEvent> Drain();
-    void Sleep(std::int64_t TimeoutMs);
+    // False when it was woken for queued calls.
+    bool Sleep(std::int64_t TimeoutMs);
     bool DisplayGone();
 
     void Translate(const SDL_Event& Event, std::vector<TInputEvent>& Out);
@@ -58,6 +61,7 @@ private:
     int FScale;
     std::unique_ptr<TDesktopSession> FSession;
     TSignalPipe FSignals;
+    TWakeEvent FWake;
     std::chrono::steady_clock::time_point FStart;
     std::vector<std::unique_ptr<TFormWindow>> FWindows;
     TCustomForm* FModal = nullptr;
