@@ -10,6 +10,9 @@
 //                                               headless for N seconds of real time: prints
 //                                               the samples drawn and the CPU used, and
 //                                               writes the form's last picture into P.png
+//   live-scope --samples N [--picture P.png] [FILE.wav]
+//                                               headless, N samples as fast as they come,
+//                                               then one frame: always the same picture
 
 #include <sys/resource.h>
 
@@ -108,7 +111,10 @@ class TScopeForm;
 // form that is gone is dropped.
 class TProducer : public TThread {
 public:
-    TProducer(TScopeForm* Form, const std::string& WavFile) : FForm(Form), FSource(WavFile) {}
+    // Limit: that many samples as fast as they come, then stop; 0: for
+    // ever, at 10 kHz.
+    TProducer(TScopeForm* Form, const std::string& WavFile, std::uint64_t Limit = 0)
+        : FForm(Form), FSource(WavFile), FLimit(Limit) {}
 
 protected:
     void Execute() override;
@@ -116,6 +122,7 @@ protected:
 private:
     TScopeForm* FForm;
     TSource FSource;
+    std::uint64_t FLimit;
 };
 
 class TScopeForm : public TForm {
@@ -201,11 +208,13 @@ private:
 void TProducer::Execute() {
     using namespace std::chrono;
     auto next = steady_clock::now();
-    while (!Terminated()) {
-        std::vector<TSample> batch(kBatch);
+    for (std::uint64_t made = 0; !Terminated() && (FLimit == 0 || made < FLimit);) {
+        std::vector<TSample> batch(FLimit == 0 ? kBatch : std::min<std::uint64_t>(kBatch, FLimit - made));
         for (TSample& sample : batch) sample = FSource.Next();
+        made += batch.size();
         TScopeForm* form = FForm;
         Queue(this, [form, batch = std::move(batch)] { form->Take(batch); }, form);
+        if (FLimit != 0) continue;
         next += milliseconds(1000 * kBatch / kRate);
         std::this_thread::sleep_until(next);
     }
@@ -218,27 +227,37 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Headless for Seconds of real time: the loop's work done as the window's
-// loop does it, then the figures.
-int RunFor(double Seconds, const std::string& Picture, const std::string& WavFile) {
+void ReportCpu(const TScopeForm& Form, double Seconds, double Cpu) {
+    std::cout << "live-scope: " << Seconds << " s, " << Form.Samples() << " samples of " << kChannels
+              << " channels, " << Form.Frames() << " frames drawn, CPU " << Cpu << " s (" << 100 * Cpu / Seconds
+              << " % of one core)" << std::endl;
+}
+
+// Headless, the loop's work done as the window's loop does it: for Seconds
+// of real time, or until Samples have been drawn (then one frame).
+int RunHeadless(double Seconds, std::uint64_t Samples, const std::string& Picture, const std::string& WavFile) {
     TScopeForm* form = nullptr;
     Application->CreateForm(form);
     form->Show();
-    TProducer producer(form, WavFile);
+    TProducer producer(form, WavFile, Samples);
     const double cpuBefore = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     producer.Start();
-    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(Seconds)) {
-        CheckSynchronize();
+    if (Samples > 0) {
+        while (form->Samples() < Samples) CheckSynchronize();
         form->ShowFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        std::cout << "live-scope: " << form->Samples() << " samples of " << kChannels << " channels drawn" << std::endl;
+    } else {
+        while (elapsed() < Seconds) {
+            CheckSynchronize();
+            form->ShowFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        ReportCpu(*form, elapsed(), CpuSeconds() - cpuBefore);
     }
     producer.Terminate();
     producer.WaitFor();
-    const double cpu = CpuSeconds() - cpuBefore;
-    std::cout << "live-scope: " << Seconds << " s, " << form->Samples() << " samples of " << kChannels
-              << " channels, " << form->Frames() << " frames drawn, CPU " << cpu << " s (" << 100 * cpu / Seconds
-              << " % of one core)" << std::endl;
     if (!Picture.empty()) PaintToBitmap(form)->SavePng(Picture);
     return 0;
 }
@@ -250,12 +269,14 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     std::string wav, picture;
     double seconds = 0;
+    std::uint64_t samples = 0;
     try {
         // Takes this program's own options out; RunProgram reads the rest.
         for (std::size_t i = 1; i < args.size();) {
             const std::string arg = args[i];
-            const bool valued = (arg == "--seconds" || arg == "--picture") && i + 1 < args.size();
+            const bool valued = (arg == "--seconds" || arg == "--samples" || arg == "--picture") && i + 1 < args.size();
             if (valued && arg == "--seconds") seconds = std::stod(args[i + 1]);
+            if (valued && arg == "--samples") samples = std::stoull(args[i + 1]);
             if (valued && arg == "--picture") picture = args[i + 1];
             if (!valued && arg.ends_with(".wav")) wav = arg;
             const std::size_t taken = valued ? 2 : arg.ends_with(".wav") ? 1 : 0;
@@ -263,7 +284,7 @@ int main(int argc, char** argv) {
             args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i + taken));
         }
         if (!wav.empty()) TSource check(wav);
-        if (seconds > 0) return RunFor(seconds, picture, wav);
+        if (seconds > 0 || samples > 0) return RunHeadless(seconds, samples, picture, wav);
     } catch (const std::exception& e) {
         std::cerr << "live-scope: " << e.what() << std::endl;
         return 1;

@@ -62,6 +62,23 @@ check_panel() {
     $'Display.ValueInt = 42\nDisplay.ValueInt = 75\nGauge.Position = 75\nLevel.Position = 0\nGauge.Position = 0'
 }
 
+# live-scope: a fixed number of samples gives its expected picture; a run
+# of real time says what it drew and the CPU it took.
+check_scope() {
+  local shots="$work/$mode/live-scope-shots" output
+  mkdir -p "$shots"
+  "$1" --samples 20000 --picture "$shots/form.png" >/dev/null
+  if ! compare -metric AE "$examples/live-scope/expected.png" "$shots/form.png" "$shots/difference.png" 2>/dev/null; then
+    echo "$mode: live-scope drew another picture than examples/live-scope/expected.png: $shots/form.png"
+    exit 1
+  fi
+  output=$("$1" --seconds 0.5)
+  if [[ "$output" != "live-scope: "*" samples of 8 channels, "*" frames drawn, CPU "*" % of one core)" ]]; then
+    printf '%s: live-scope --seconds printed\n%s\n' "$mode" "$output"
+    exit 1
+  fi
+}
+
 build() {
   cmake -S "$1" -B "$2" "${@:3}" >/dev/null
   cmake --build "$2" -j2 >/dev/null
@@ -69,11 +86,12 @@ build() {
 
 case $mode in
 find-package)
-  for name in meters-in-code panel-from-dfm; do
+  for name in meters-in-code panel-from-dfm live-scope; do
     build "$examples/$name" "$work/$mode/$name" -DCMAKE_PREFIX_PATH="$prefix"
   done
   check_meters "$work/$mode/meters-in-code/meters-in-code"
   check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
+  check_scope "$work/$mode/live-scope/live-scope"
   ;;
 pkg-config)
   mkdir -p "$work/$mode"
