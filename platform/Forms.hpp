@@ -178,6 +178,13 @@ public:
     virtual void ShowError(const String& Text) { ShowMessage(Text); }
     // The clipboard now holds this picture.
     virtual void ClipboardChanged(const TBitmap& Picture) = 0;
+    // The loop also wakes when Fd is readable and calls Ready (which reads
+    // it) between two batches of input; a backend without a real wait (the
+    // headless one) ignores it.
+    virtual void WatchDescriptor(int Fd, std::function<void()> Ready) {
+        (void)Fd;
+        (void)Ready;
+    }
 };
 
 class TApplication : public TComponent {

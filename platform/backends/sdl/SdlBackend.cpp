@@ -102,6 +102,10 @@ void TSdlBackend::ClipboardChanged(const TBitmap& Picture) {
     FSession->OwnClipboard(Picture);
 }
 
+void TSdlBackend::WatchDescriptor(int Fd, std::function<void()> Ready) {
+    FWatches.push_back({Fd, std::move(Ready)});
+}
+
 // ---- the wait ------------------------------------------------------------------------------
 
 std::vector<TInputEvent> TSdlBackend::WaitEvents(std::int64_t TimeoutMs) {
@@ -134,6 +138,8 @@ bool TSdlBackend::DisplayGone() {
 std::vector<TInputEvent> TSdlBackend::Drain() {
     std::vector<TInputEvent> events;
     if (FSignals.Take()) FQuit = true;
+    // A reload inside a box would change the form under the handler that showed it.
+    if (!FQuit && !FModal) ServeWatches();
     if (!FQuit && !DisplayGone()) {
         SDL_PumpEvents();
         SDL_Event event;
@@ -152,10 +158,20 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
     return events;
 }
 
+// The watched descriptors that are readable get their Ready.
+void TSdlBackend::ServeWatches() {
+    for (const TWatch& watch : FWatches) {
+        pollfd fd{watch.Fd, POLLIN, 0};
+        if (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN)) watch.Ready();
+    }
+}
+
 void TSdlBackend::Sleep(std::int64_t TimeoutMs) {
     if (FSession->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     std::vector<pollfd> fds{{FSignals.Fd(), POLLIN, 0}};
     for (const int fd : FSession->Descriptors()) fds.push_back({fd, POLLIN, 0});
+    if (!FModal)
+        for (const TWatch& watch : FWatches) fds.push_back({watch.Fd, POLLIN, 0});
     poll(fds.data(), fds.size(), static_cast<int>(std::min<std::int64_t>(TimeoutMs, INT_MAX)));
 }
 
