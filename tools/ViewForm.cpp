@@ -1,0 +1,143 @@
+#include "tools/ViewForm.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/streaming/Registry.hpp"
+
+namespace {
+
+String ReadFile(const String& FileName) {
+    std::ifstream in(FileName, std::ios::binary);
+    if (!in) throw EReadError(FileName + ": cannot open the resource");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+String SenderName(TObject* Sender) {
+    auto* component = dynamic_cast<TComponent*>(Sender);
+    if (component && !component->Name().empty()) return component->Name();
+    return Sender ? Sender->ClassName() : String("nil");
+}
+
+// Form's own published values and events as a new form has them, so that a
+// value or a binding the file no longer gives goes. Visible stays: whether
+// the form shows is the viewer's business.
+void ResetPublished(TObject* Object, TObject* Fresh) {
+    const streaming::TClassInfo* info = streaming::TClassRegistry::Instance().ClassOf(Object);
+    for (const streaming::TPropInfo* prop : info->AllProperties()) {
+        switch (prop->Kind) {
+            case streaming::TPropKind::Object: ResetPublished(prop->SubObject(Object), prop->SubObject(Fresh)); break;
+            case streaming::TPropKind::Event: prop->BindWatcher(Object, [](TObject*) {}); break;
+            case streaming::TPropKind::Strings: break;
+            default:
+                if (prop->Name != "Visible") prop->Set(Object, prop->Get(Fresh));
+        }
+    }
+}
+
+}  // namespace
+
+// The error across the top of the form, over the panel.
+class TErrorBar : public TCustomControl {
+public:
+    TErrorBar(TCustomForm* Form, const String& Message) : TCustomControl(nullptr), FMessage(Message) {
+        SetParent(Form);
+        SetColor(kBackground);
+        Font()->SetColor(clWhite);
+        SetBounds(0, 0, Form->ClientWidth(), Canvas()->TextHeight("Ag") + 2 * kMargin);
+    }
+    const String& Message() const { return FMessage; }
+    // The width that shows the whole message.
+    int FittingWidth() { return Canvas()->TextWidth(FMessage) + 2 * kMargin; }
+
+protected:
+    void Paint() override {
+        Canvas()->Brush()->SetColor(kBackground);
+        Canvas()->FillRect(ClientRect());
+        Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
+        Canvas()->TextOut(kMargin, kMargin, FMessage);
+    }
+
+private:
+    static constexpr TColor kBackground = static_cast<TColor>(0x000000C0);  // dark red
+    static constexpr int kMargin = 3;
+    String FMessage;
+};
+
+TViewForm::TViewForm(TComponent* AOwner, const String& FileName, bool Keeping, std::ostream& Errors)
+    : TForm(AOwner), FFileName(FileName), FErrors(Errors) {
+    try {
+        ReadInto(this, ReadFile(FileName));
+    } catch (const EReadError& e) {
+        if (!Keeping) throw;
+        ShowError(e.Message());
+        // Nothing to show but the error: the form is as large as its bar.
+        SetClientWidth(std::max(ClientWidth(), FBar->FittingWidth()));
+        SetClientHeight(std::max(ClientHeight(), FBar->Height()));
+        FBar->SetWidth(ClientWidth());
+    }
+}
+
+void TViewForm::ReadInto(TForm* Form, const String& Text) const {
+    const String rootClass = streaming::RootClassName(Text, FFileName);
+    if (rootClass != "TForm")
+        throw EReadError(FFileName + ":1: the root object must be a TForm, not " + rootClass);
+    streaming::TReadOptions options;
+    options.Watcher = [](const String& Handler) -> TNotifyEvent {
+        return [Handler](TObject* Sender) {
+            std::cout << "event " << Handler << " " << SenderName(Sender) << std::endl;
+        };
+    };
+    Form->ReadResource(Text, FFileName, options);
+}
+
+void TViewForm::Reload() {
+    try {
+        const String text = ReadFile(FFileName);
+        // Tried on a form of its own first: a bad resource leaves this one as it was.
+        {
+            TForm trial(nullptr);
+            ReadInto(&trial, text);
+        }
+        Replace(text);
+    } catch (const EReadError& e) {
+        ShowError(e.Message());
+    }
+}
+
+void TViewForm::Replace(const String& Text) {
+    delete FBar;
+    FBar = nullptr;
+    DestroyControls();
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    TForm fresh(nullptr);
+    ResetPublished(this, &fresh);
+    ReadInto(this, Text);
+    InvalidateArea(ClientRect());
+    AfterConstruction();
+}
+
+void TViewForm::ShowError(const String& Message) {
+    FErrors << Message << std::endl;
+    delete FBar;
+    FBar = new TErrorBar(this, Message);
+}
+
+String TViewForm::ShownError() const {
+    return FBar ? FBar->Message() : String();
+}
+
+TComponent* ComponentAt(TCustomForm* Form, int X, int Y) {
+    TControl* target = Form;
+    while (auto* win = dynamic_cast<TWinControl*>(target)) {
+        const TPoint origin = win->ClientOrigin();
+        TControl* child = win->ControlAtPos({X - origin.X, Y - origin.Y}, true);
+        if (!child) break;
+        target = child;
+    }
+    return target;
+}
