@@ -116,8 +116,10 @@ std::vector<TInputEvent> TSdlBackend::WaitEvents(std::int64_t TimeoutMs) {
 std::vector<TInputEvent> TSdlBackend::Collect(std::int64_t TimeoutMs) {
     const std::int64_t deadline = Now() + std::max<std::int64_t>(TimeoutMs, 0);
     for (;;) {
+        // What a watched descriptor's Ready changed is painted before the loop waits again.
+        const bool served = ServeWatches();
         std::vector<TInputEvent> events = Drain();
-        if (!events.empty()) return events;
+        if (!events.empty() || served) return events;
         const std::int64_t left = TimeoutMs < 0 ? -1 : deadline - Now();
         if (TimeoutMs >= 0 && left <= 0) return {};
         Sleep(left);
@@ -138,8 +140,6 @@ bool TSdlBackend::DisplayGone() {
 std::vector<TInputEvent> TSdlBackend::Drain() {
     std::vector<TInputEvent> events;
     if (FSignals.Take()) FQuit = true;
-    // A reload inside a box would change the form under the handler that showed it.
-    if (!FQuit && !FModal) ServeWatches();
     if (!FQuit && !DisplayGone()) {
         SDL_PumpEvents();
         SDL_Event event;
@@ -158,12 +158,18 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
     return events;
 }
 
-// The watched descriptors that are readable get their Ready.
-void TSdlBackend::ServeWatches() {
+// The watched descriptors that are readable get their Ready; true when one
+// did. Not while a box is up: that would change the forms under the
+// handler that showed it.
+bool TSdlBackend::ServeWatches() {
+    bool served = false;
     for (const TWatch& watch : FWatches) {
         pollfd fd{watch.Fd, POLLIN, 0};
-        if (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN)) watch.Ready();
+        if (FModal || FQuit || poll(&fd, 1, 0) <= 0 || !(fd.revents & POLLIN)) continue;
+        watch.Ready();
+        served = true;
     }
+    return served;
 }
 
 void TSdlBackend::Sleep(std::int64_t TimeoutMs) {

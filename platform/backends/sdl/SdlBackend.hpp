@@ -43,7 +43,7 @@ private:
     std::vector<TInputEvent> Drain();
     void Sleep(std::int64_t TimeoutMs);
     bool DisplayGone();
-    void ServeWatches();
+    bool ServeWatches();
 
     void Translate(const SDL_Event& Event, std::vector<TInputEvent>& Out);
     void WindowEvent(const SDL_WindowEvent& Event, std::vector<TInputEvent>& Out);
