@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "platform/streaming/Registry.hpp"
 
@@ -41,31 +42,53 @@ void ResetPublished(TObject* Object, TObject* Fresh) {
 
 }  // namespace
 
-// The error across the top of the form, over the panel.
+// The error across the top of the form, over the panel, in as many lines
+// as it takes.
 class TErrorBar : public TCustomControl {
 public:
     TErrorBar(TCustomForm* Form, const String& Message) : TCustomControl(nullptr), FMessage(Message) {
         SetParent(Form);
         SetColor(kBackground);
         Font()->SetColor(clWhite);
-        SetBounds(0, 0, Form->ClientWidth(), Canvas()->TextHeight("Ag") + 2 * kMargin);
+        Fit(Form->ClientWidth());
     }
     const String& Message() const { return FMessage; }
-    // The width that shows the whole message.
+    // The width that shows the message on one line.
     int FittingWidth() { return Canvas()->TextWidth(FMessage) + 2 * kMargin; }
+
+    // Width wide, the message broken at blanks where a line would be wider.
+    void Fit(int Width) {
+        FLines.clear();
+        String line;
+        std::istringstream words(FMessage);
+        for (String word; words >> word;) {
+            const String longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && Canvas()->TextWidth(longer) + 2 * kMargin > Width) {
+                FLines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        FLines.push_back(line);
+        SetBounds(0, 0, Width, static_cast<int>(FLines.size()) * Canvas()->TextHeight("Ag") + 2 * kMargin);
+    }
 
 protected:
     void Paint() override {
         Canvas()->Brush()->SetColor(kBackground);
         Canvas()->FillRect(ClientRect());
         Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
-        Canvas()->TextOut(kMargin, kMargin, FMessage);
+        const int height = Canvas()->TextHeight("Ag");
+        for (std::size_t i = 0; i < FLines.size(); ++i)
+            Canvas()->TextOut(kMargin, kMargin + static_cast<int>(i) * height, FLines[i]);
     }
 
 private:
     static constexpr TColor kBackground = static_cast<TColor>(0x000000C0);  // dark red
     static constexpr int kMargin = 3;
     String FMessage;
+    std::vector<String> FLines;
 };
 
 TViewForm::TViewForm(TComponent* AOwner, const String& FileName, bool Keeping, std::ostream& Errors)
@@ -75,10 +98,12 @@ TViewForm::TViewForm(TComponent* AOwner, const String& FileName, bool Keeping, s
     } catch (const EReadError& e) {
         if (!Keeping) throw;
         ShowError(e.Message());
-        // Nothing to show but the error: the form is as large as its bar.
-        SetClientWidth(std::max(ClientWidth(), FBar->FittingWidth()));
+        // Nothing to show but the error: the form is as large as its bar,
+        // up to a width that leaves room on a screen.
+        constexpr int kWidest = 480;
+        SetClientWidth(std::max(ClientWidth(), std::min(FBar->FittingWidth(), kWidest)));
+        FBar->Fit(ClientWidth());
         SetClientHeight(std::max(ClientHeight(), FBar->Height()));
-        FBar->SetWidth(ClientWidth());
     }
 }
 

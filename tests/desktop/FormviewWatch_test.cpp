@@ -16,9 +16,9 @@ namespace {
 constexpr int kScale = 2;
 
 std::string Lamp(const std::string& Colour, int Left, const std::string& Extra = "") {
-    return "object Panel: TForm\n  Caption = 'Watched lamp'\n  ClientWidth = 120\n  ClientHeight = 60\n"
+    return "object Panel: TForm\n  Caption = 'Watched lamp'\n  ClientWidth = 300\n  ClientHeight = 100\n"
            "  Color = clWhite\n  object Lamp: TqxgwBasicLed\n    Left = " +
-           std::to_string(Left) + "\n    Top = 30\n    Active = True\n    OnClick = LampClick\n    OnDblClick = LampClick\n    Light.ActiveColor = " + Colour +
+           std::to_string(Left) + "\n    Top = 70\n    Active = True\n    OnClick = LampClick\n    OnDblClick = LampClick\n    Light.ActiveColor = " + Colour +
            "\n" + Extra +
            "  end\nend\n";
 }
@@ -68,24 +68,24 @@ TEST(DesktopFormview, ASavedFileShowsAtOnceAndABadOneKeepsThePanelUnderItsError)
     const TWindowId window = FindWindow(x.Name(), "Watched lamp");
     ASSERT_NE(window, 0u) << view.Errors();
     const auto lampAt = [](int Left) { return (Left + 6) * kScale; };
-    ASSERT_TRUE(WaitForPixel(x.Name(), window, lampAt(10), 36 * kScale, 0xFF0000, 5000));
+    ASSERT_TRUE(WaitForPixel(x.Name(), window, lampAt(10), 76 * kScale, 0xFF0000, 5000));
     const std::string place = Geometry(x.Name(), window);
 
     Save(file, Lamp("clRed", 10, "    Light.ActivColor = clLime\n"));
     EXPECT_TRUE(WaitForPixel(x.Name(), window, 2, 2, 0xC00000, 5000));  // the error's bar
     EXPECT_TRUE(WaitForErrors(view, "lamp.dfm:13: Lamp.Light has no property ActivColor; did you mean ActiveColor?\n"))
         << view.Errors();
-    EXPECT_EQ(CaptureWindow(x.Name(), window).Pixel(lampAt(10), 36 * kScale), 0xFF0000u);  // the last good panel
+    EXPECT_EQ(CaptureWindow(x.Name(), window).Pixel(lampAt(10), 76 * kScale), 0xFF0000u);  // the last good panel
 
     Save(file, Lamp("clLime", 60));
-    ASSERT_TRUE(WaitForPixel(x.Name(), window, lampAt(60), 36 * kScale, 0x00FF00, 5000));
+    ASSERT_TRUE(WaitForPixel(x.Name(), window, lampAt(60), 76 * kScale, 0x00FF00, 5000));
     ExpectShows(CaptureWindow(x.Name(), window), file);
     EXPECT_EQ(Geometry(x.Name(), window), place);
 
     // Ctrl held down before the press and let go after the output, as a hand does.
     RunTool(x.Name(), {"xdotool", "keydown", "ctrl"});
     RunTool(x.Name(), {"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(lampAt(60)),
-                       std::to_string(36 * kScale), "click", "1"});
+                       std::to_string(76 * kScale), "click", "1"});
     EXPECT_TRUE(view.WaitForOutput("object Lamp: TqxgwBasicLed\n", 5000)) << view.Output();
     EXPECT_TRUE(view.WaitForOutput("  Light.ActiveColor = clLime\n", 5000)) << view.Output();
     RunTool(x.Name(), {"xdotool", "keyup", "ctrl"});

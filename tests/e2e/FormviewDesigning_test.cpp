@@ -19,12 +19,12 @@ namespace {
 
 const char* const kLamp = R"(object Panel: TForm
   Caption = 'Lamp'
-  ClientWidth = 120
-  ClientHeight = 60
+  ClientWidth = 300
+  ClientHeight = 90
   Color = clWhite
   object Lamp: TqxgwBasicLed
     Left = 10
-    Top = 30
+    Top = 60
     Active = True
     Light.ActiveColor = clRed
   end
@@ -33,7 +33,7 @@ end
 
 const char* const kBadLamp = R"(object Panel: TForm
   Caption = 'Lamp'
-  ClientWidth = 120
+  ClientWidth = 300
   object Lamp: TqxgwBasicLed
     Light.ActivColor = clBlue
   end
@@ -43,11 +43,11 @@ end
 // The lamp moved and green, the form narrower, and no longer white.
 const char* const kGreenLamp = R"(object Panel: TForm
   Caption = 'Green'
-  ClientWidth = 100
-  ClientHeight = 60
+  ClientWidth = 280
+  ClientHeight = 90
   object Lamp: TqxgwBasicLed
     Left = 50
-    Top = 30
+    Top = 60
     Active = True
     Light.ActiveColor = clLime
   end
@@ -86,7 +86,7 @@ TEST(FormviewReload, KeepsTheLastGoodPanelAndShowsTheErrorUntilTheNextGoodSave) 
     TViewForm form(nullptr, file, true, errors);
     EXPECT_EQ(form.ShownError(), "");
     const auto first = PaintToBitmap(&form);
-    ExpectPixel(*first, 16, 36, clRed);
+    ExpectPixel(*first, 16, 66, clRed);
 
     Rewrite(file, kBadLamp);
     form.Reload();
@@ -94,10 +94,11 @@ TEST(FormviewReload, KeepsTheLastGoodPanelAndShowsTheErrorUntilTheNextGoodSave) 
     EXPECT_EQ(errors.str(), message + "\n");
     EXPECT_EQ(form.ShownError(), message);
     const auto kept = PaintToBitmap(&form);
-    ASSERT_EQ(kept->Width(), 120);
+    ASSERT_EQ(kept->Width(), 300);
     ExpectPixel(*kept, 1, 1, kBar);        // the bar across the top
-    ExpectPixel(*kept, 118, 1, kBar);
-    ExpectPixel(*kept, 16, 36, clRed);     // the last good panel beneath
+    ExpectPixel(*kept, 298, 1, kBar);
+    ExpectPixel(*kept, 1, 20, kBar);       // the message goes on over more lines
+    ExpectPixel(*kept, 16, 66, clRed);     // the last good panel beneath
     EXPECT_EQ(form.FindComponent("Lamp")->ComponentCount(), 0);
     EXPECT_EQ(form.ComponentCount(), 1);
 
@@ -108,10 +109,10 @@ TEST(FormviewReload, KeepsTheLastGoodPanelAndShowsTheErrorUntilTheNextGoodSave) 
     EXPECT_EQ(form.Caption(), "Green");
     EXPECT_EQ(form.ComponentCount(), 1);
     const auto second = PaintToBitmap(&form);
-    ASSERT_EQ(second->Width(), 100);
+    ASSERT_EQ(second->Width(), 280);
     ExpectPixel(*second, 1, 1, clBtnFace);  // the colour the file no longer gives went back
-    ExpectPixel(*second, 56, 36, clLime);
-    ExpectPixel(*second, 16, 36, clBtnFace);
+    ExpectPixel(*second, 56, 66, clLime);
+    ExpectPixel(*second, 16, 66, clBtnFace);
 
     // The same as a panel read from that file at once.
     TViewForm fresh(nullptr, file, false, errors);
@@ -129,7 +130,7 @@ TEST(FormviewReload, AMissingFileAndABadStartAreShownErrors) {
     std::filesystem::remove(file);
     form.Reload();
     EXPECT_EQ(form.ShownError(), file + ": cannot open the resource");
-    ExpectPixel(*PaintToBitmap(&form), 16, 36, clRed);
+    ExpectPixel(*PaintToBitmap(&form), 16, 66, clRed);
 
     Rewrite(file, kBadLamp);
     TViewForm bad(nullptr, file, true, errors);
@@ -152,7 +153,7 @@ TEST(FormviewReload, TheScriptsReloadReadsTheFileAgain) {
     const TProgramRun run = RunLamp(kLamp, "set Lamp.Active False\nreload\nget Lamp.Active\nscreenshot " + shot + "\n");
     ASSERT_EQ(run.Status, 0) << run.Errors;
     EXPECT_EQ(run.Output, "Lamp.Active = True\n");
-    ExpectPixel(*ReadPng(shot), 16, 36, clRed);
+    ExpectPixel(*ReadPng(shot), 16, 66, clRed);
 
     const std::string badShot = TempPath("bad.png");
     const TProgramRun bad = RunLamp(kBadLamp, "screenshot " + badShot + "\n", true);
@@ -236,7 +237,7 @@ TEST(FormviewInspect, PrintsOneControlInResourceSyntax) {
     const TProgramRun run = RunLamp(kLamp, "inspect Lamp\ninspect Nobody\n");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Output.substr(0, 29), "object Lamp: TqxgwBasicLed\n  ");
-    for (const char* line : {"\n  Left = 10\n  Top = 30\n  Width = 13\n  Height = 13\n", "\n  Active = True\n",
+    for (const char* line : {"\n  Left = 10\n  Top = 60\n  Width = 13\n  Height = 13\n", "\n  Active = True\n",
                              "\n  Light.ActiveColor = clRed\n"})
         EXPECT_NE(run.Output.find(line), std::string::npos) << line;
     EXPECT_EQ(run.Output.substr(run.Output.size() - 4), "end\n");
