@@ -161,7 +161,8 @@ TComponent* ComponentAt(TCustomForm* Form, int X, int Y) {
     while (auto* win = dynamic_cast<TWinControl*>(target)) {
         const TPoint origin = win->ClientOrigin();
         TControl* child = win->ControlAtPos({X - origin.X, Y - origin.Y}, true);
-        if (!child) break;
+        // A control no resource made (the error's bar) is no part of the panel.
+        if (!child || !child->Owner()) break;
         target = child;
     }
     return target;

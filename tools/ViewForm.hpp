@@ -36,6 +36,6 @@ private:
     TErrorBar* FBar = nullptr;  // its parent, the form, deletes it
 };
 
-// The component a click at (X, Y) of Form lands on (the form itself where
-// no control lies there), disabled ones included.
+// The component of the panel a click at (X, Y) of Form lands on (the form
+// itself where no control of the panel lies there), disabled ones included.
 TComponent* ComponentAt(TCustomForm* Form, int X, int Y);

@@ -14,7 +14,8 @@
 //                                      "error: MESSAGE" when the method raises one
 //   screenshot FILE.png|FILE.bmp       close
 //   inspect NAME                       prints the component in resource syntax
-//   reload                             reads the forms' files again (where the program offers it)
+//   reload                             reads the forms' files again (where the program offers it;
+//                                      formview keeps its panel when the file is bad, and says why)
 // A bad line stops the run with TScriptError("FILE:LINE: message").
 
 #include <cstdint>

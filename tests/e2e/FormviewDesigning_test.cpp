@@ -99,8 +99,10 @@ TEST(FormviewReload, KeepsTheLastGoodPanelAndShowsTheErrorUntilTheNextGoodSave) 
     ExpectPixel(*kept, 298, 1, kBar);
     ExpectPixel(*kept, 1, 20, kBar);       // the message goes on over more lines
     ExpectPixel(*kept, 16, 66, clRed);     // the last good panel beneath
-    EXPECT_EQ(form.FindComponent("Lamp")->ComponentCount(), 0);
     EXPECT_EQ(form.ComponentCount(), 1);
+    // The inspector finds the panel's controls, never the bar.
+    EXPECT_EQ(ComponentAt(&form, 16, 66), form.FindComponent("Lamp"));
+    EXPECT_EQ(ComponentAt(&form, 1, 1), &form);
 
     Rewrite(file, kGreenLamp);
     form.Reload();
