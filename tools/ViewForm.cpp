@@ -29,6 +29,7 @@ String SenderName(TObject* Sender) {
 // the form shows is the viewer's business.
 void ResetPublished(TObject* Object, TObject* Fresh) {
     const streaming::TClassInfo* info = streaming::TClassRegistry::Instance().ClassOf(Object);
+    if (!info) return;
     for (const streaming::TPropInfo* prop : info->AllProperties()) {
         switch (prop->Kind) {
             case streaming::TPropKind::Object: ResetPublished(prop->SubObject(Object), prop->SubObject(Fresh)); break;
@@ -112,9 +113,11 @@ void TViewForm::ReadInto(TForm* Form, const String& Text) const {
     if (rootClass != "TForm")
         throw EReadError(FFileName + ":1: the root object must be a TForm, not " + rootClass);
     streaming::TReadOptions options;
-    options.Watcher = [](const String& Handler) -> TNotifyEvent {
-        return [Handler](TObject* Sender) {
-            std::cout << "event " << Handler << " " << SenderName(Sender) << std::endl;
+    // A trial's events (its Loaded may fire some) are no events of the panel.
+    const bool printing = Form == this;
+    options.Watcher = [printing](const String& Handler) -> TNotifyEvent {
+        return [Handler, printing](TObject* Sender) {
+            if (printing) std::cout << "event " << Handler << " " << SenderName(Sender) << std::endl;
         };
     };
     Form->ReadResource(Text, FFileName, options);

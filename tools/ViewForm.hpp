@@ -26,7 +26,8 @@ public:
     String ShownError() const;
 
 private:
-    // A form read from Text (raises EReadError for a bad resource).
+    // Reads Text into Form, this one or a trial (raises EReadError for a
+    // bad resource); only this one's events print.
     void ReadInto(TForm* Form, const String& Text) const;
     void Replace(const String& Text);
     void ShowError(const String& Message);

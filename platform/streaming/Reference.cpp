@@ -85,9 +85,7 @@ TClassSheet SheetOf(const TClassInfo& Info) {
     AddRows(Info, instance.get(), "", sheet.Properties);
     for (const TPropInfo* prop : Info.AllProperties())
         if (prop->Kind == TPropKind::Event) sheet.Events.push_back(prop->Name);
-    std::vector<const TClassInfo*> line;
-    for (const TClassInfo* info = &Info; info; info = info->Parent) line.insert(line.begin(), info);
-    for (const TClassInfo* info : line)
+    for (const TClassInfo* info : Info.Lineage())
         for (const TMethodInfo& method : info->Methods) sheet.Methods.push_back(MethodLine(method));
     return sheet;
 }

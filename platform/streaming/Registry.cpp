@@ -97,11 +97,15 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view Name) const {
     return nullptr;
 }
 
-std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
+std::vector<const TClassInfo*> TClassInfo::Lineage() const {
     std::vector<const TClassInfo*> line;
     for (const TClassInfo* info = this; info; info = info->Parent) line.insert(line.begin(), info);
+    return line;
+}
+
+std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
     std::vector<const TPropInfo*> properties;
-    for (const TClassInfo* info : line)
+    for (const TClassInfo* info : Lineage())
         for (const TPropInfo& prop : info->Properties) properties.push_back(&prop);
     return properties;
 }

@@ -103,6 +103,8 @@ struct TClassInfo {
 
     // Search this class and its ancestors; names compare case-insensitively.
     const TPropInfo* FindProperty(std::string_view Name) const;
+    // The root class first, this one last.
+    std::vector<const TClassInfo*> Lineage() const;
     // Every published property, the ancestors' first, in published order.
     std::vector<const TPropInfo*> AllProperties() const;
     const TMethodInfo* FindMethod(std::string_view Name) const;
