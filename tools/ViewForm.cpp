@@ -1,7 +1,6 @@
 #include "tools/ViewForm.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -10,12 +9,14 @@
 
 namespace {
 
+// A watched file may be replaced by anything: a FIFO or a folder is
+// refused at once, never waited on.
 String ReadFile(const String& FileName) {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in) throw EReadError(FileName + ": cannot open the resource");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return ReadFileShared(FileName);
+    } catch (const EInOutError& e) {
+        throw EReadError(e.Message());
+    }
 }
 
 String SenderName(TObject* Sender) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,8 +133,13 @@ TEST(FormviewReload, AMissingFileAndABadStartAreShownErrors) {
     TViewForm form(nullptr, file, true, errors);
     std::filesystem::remove(file);
     form.Reload();
-    EXPECT_EQ(form.ShownError(), file + ": cannot open the resource");
+    EXPECT_EQ(form.ShownError(), "Cannot read file '" + file + "': No such file or directory");
     ExpectPixel(*PaintToBitmap(&form), 16, 66, clRed);
+    // A FIFO in its place is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    form.Reload();
+    EXPECT_EQ(form.ShownError(), "Cannot read file '" + file + "': not a regular file");
+    std::filesystem::remove(file);
 
     Rewrite(file, kBadLamp);
     TViewForm bad(nullptr, file, true, errors);
