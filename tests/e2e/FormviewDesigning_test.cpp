@@ -128,6 +128,7 @@ TEST(FormviewReload, KeepsTheLastGoodPanelAndShowsTheErrorUntilTheNextGoodSave) 
 // does not start.
 TEST(FormviewReload, AMissingFileAndABadStartAreShownErrors) {
     RegisterGlowpanelClasses();
+    std::filesystem::remove(TempPath("gone.dfm"));  // the FIFO of a run that was stopped
     const std::string file = WriteTempFile("gone.dfm", kLamp);
     std::ostringstream errors;
     TViewForm form(nullptr, file, true, errors);
