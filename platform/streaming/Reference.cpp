@@ -1,6 +1,7 @@
 #include "platform/streaming/Reference.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <ostream>
 
@@ -120,7 +121,9 @@ String Cell(const String& Text, bool Code) {
 }
 
 void WriteMarkdown(std::ostream& Out, const TClassSheet& Sheet) {
-    Out << "\n## " << Sheet.Title << "\n\n" << Sheet.About << ".\n";
+    String about = Sheet.About;
+    about[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(about[0])));
+    Out << "\n## " << Sheet.Title << "\n\n" << about << ".\n";
     if (!Sheet.Properties.empty()) {
         Out << "\n| " << Joined(kHeadings, " | ") << " |\n|---|---|---|---|\n";
         for (const TRow& row : Sheet.Properties)
