@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "package/qxGlowpanelReg.hpp"
@@ -46,13 +47,14 @@ public:
     }
 
     std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) override {
-        std::vector<TInputEvent> events = FWindow->WaitEvents(TimeoutMs);
-        std::erase_if(events, [this](const TInputEvent& Event) { return Inspected(Event); });
-        return events;
+        std::vector<TInputEvent> passed;
+        for (TInputEvent& event : FWindow->WaitEvents(TimeoutMs))
+            if (!Inspected(event)) passed.push_back(event);
+        return passed;
     }
 
 private:
-    bool Inspected(const TInputEvent& Event) {
+    bool Inspected(TInputEvent& Event) {
         using K = TInputEvent::TKind;
         const bool press = Event.Kind == K::MouseDown && Event.Button == TMouseButton::mbLeft &&
                            Event.Shift.Contains(TShiftStateItem::ssCtrl);
@@ -61,14 +63,21 @@ private:
             std::cout << streaming::WriteComponentRes(ComponentAt(Event.Form, Event.X, Event.Y)) << std::flush;
             return true;
         }
+        // The inspected press was no click: the next one does not make a double click with it.
+        if (Event.Kind == K::MouseDown && std::exchange(FAfterInspecting, false))
+            Event.Shift.Exclude(TShiftStateItem::ssDouble);
         if (!FInspecting) return false;
         const bool pointer = Event.Kind == K::MouseMove || Event.Kind == K::MouseUp;
-        if (Event.Kind == K::MouseUp && Event.Button == TMouseButton::mbLeft) FInspecting = false;
+        if (Event.Kind == K::MouseUp && Event.Button == TMouseButton::mbLeft) {
+            FInspecting = false;
+            FAfterInspecting = true;
+        }
         return pointer;
     }
 
     std::unique_ptr<TBackend> FWindow;
     bool FInspecting = false;
+    bool FAfterInspecting = false;
 };
 
 std::unique_ptr<TBackend> OpenInspectingWindow(int Scale, String& Why) {

@@ -18,7 +18,7 @@ constexpr int kScale = 2;
 std::string Lamp(const std::string& Colour, int Left, const std::string& Extra = "") {
     return "object Panel: TForm\n  Caption = 'Watched lamp'\n  ClientWidth = 300\n  ClientHeight = 100\n"
            "  Color = clWhite\n  object Lamp: TqxgwBasicLed\n    Left = " +
-           std::to_string(Left) + "\n    Top = 70\n    Active = True\n    OnClick = LampClick\n    OnDblClick = LampClick\n    Light.ActiveColor = " + Colour +
+           std::to_string(Left) + "\n    Top = 70\n    Active = True\n    OnClick = LampClick\n    OnDblClick = LampDblClick\n    Light.ActiveColor = " + Colour +
            "\n" + Extra +
            "  end\nend\n";
 }
@@ -91,8 +91,9 @@ TEST(DesktopFormview, ASavedFileShowsAtOnceAndABadOneKeepsThePanelUnderItsError)
     RunTool(x.Name(), {"xdotool", "keyup", "ctrl"});
     EXPECT_EQ(view.Output().find("event"), std::string::npos);  // the press went to the inspector only
     RunTool(x.Name(), {"xdotool", "click", "1"});
-    // Soon after the first, the desktop may count it as the second of a double click.
+    // However soon after the inspected press, a click of its own.
     EXPECT_TRUE(view.WaitForOutput("event LampClick Lamp\n", 5000)) << view.Output();
+    EXPECT_EQ(view.Output().find("LampDblClick"), std::string::npos) << view.Output();
 
     RequestClose(x.Name(), window);
     EXPECT_EQ(view.Wait(5000), 0) << view.Errors();
