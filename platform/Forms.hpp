@@ -181,6 +181,13 @@ public:
     // From any thread: a WaitEvents asleep returns at once, so that the loop
     // runs the calls queued for it (a backend that never sleeps ignores it).
     virtual void Wake() {}
+    // The loop also wakes when Fd is readable and calls Ready (which reads
+    // it) between two batches of input; a backend without a real wait (the
+    // headless one) ignores it.
+    virtual void WatchDescriptor(int Fd, std::function<void()> Ready) {
+        (void)Fd;
+        (void)Ready;
+    }
 };
 
 class TApplication : public TComponent {

@@ -1,67 +1,121 @@
-// formview FILE.dfm [--scale N | --headless --script FILE | --shots DIR]
+// formview FILE.dfm [--watch] [--scale N | --headless --script FILE | --shots DIR]
+// formview --reference [CLASS] [--markdown]
 // (the options may also come before the file)
 // Shows any form resource made of the platform's and the library's
-// controls; every event binding prints "event HANDLER SENDER".
+// controls; every event binding prints "event HANDLER SENDER". With
+// --watch the panel is read again whenever its file is saved; Ctrl+click
+// on a control prints it in resource syntax.
 
-#include <fstream>
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/Forms.hpp"
 #include "platform/backends/Runner.hpp"
 #include "platform/backends/Window.hpp"
+#include "platform/streaming/Writer.hpp"
+#include "tools/FileWatch.hpp"
+#include "tools/ViewForm.hpp"
 
 namespace {
 
-String ReadFile(const String& FileName) {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in) throw EReadError(FileName + ": cannot open the resource");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+constexpr const char* kUsage =
+    "usage: formview FILE.dfm [--watch] [--scale N | --headless --script FILE | --shots DIR]\n"
+    "       formview --reference [CLASS] [--markdown]\n";
 
-String SenderName(TObject* Sender) {
-    auto* component = dynamic_cast<TComponent*>(Sender);
-    if (component && !component->Name().empty()) return component->Name();
-    return Sender ? Sender->ClassName() : String("nil");
-}
-
-// A plain form built from the resource given on the command line.
-class TViewForm : public TForm {
+// The window backend with the inspector: a left press with Ctrl held prints
+// the component under the pointer instead of reaching it (nor do the moves
+// and the release that follow it).
+class TInspectingBackend : public TBackend {
 public:
-    TViewForm(TComponent* AOwner, const String& FileName) : TForm(AOwner) {
-        const String text = ReadFile(FileName);
-        const String rootClass = streaming::RootClassName(text, FileName);
-        if (rootClass != "TForm")
-            throw EReadError(FileName + ":1: the root object must be a TForm, not " + rootClass);
-        streaming::TReadOptions options;
-        options.Watcher = [](const String& Handler) -> TNotifyEvent {
-            return [Handler](TObject* Sender) {
-                std::cout << "event " << Handler << " " << SenderName(Sender) << std::endl;
-            };
-        };
-        ReadResource(text, FileName, options);
+    explicit TInspectingBackend(std::unique_ptr<TBackend> Window) : FWindow(std::move(Window)) {}
+
+    std::int64_t Now() override { return FWindow->Now(); }
+    void FormShown(TCustomForm* Form) override { FWindow->FormShown(Form); }
+    void FormHidden(TCustomForm* Form) override { FWindow->FormHidden(Form); }
+    void CaptionChanged(TCustomForm* Form) override { FWindow->CaptionChanged(Form); }
+    void Present(TCustomForm* Form, const TRect& Area) override { FWindow->Present(Form, Area); }
+    void ShowMessage(const String& Text) override { FWindow->ShowMessage(Text); }
+    void ShowError(const String& Text) override { FWindow->ShowError(Text); }
+    void ClipboardChanged(const TBitmap& Picture) override { FWindow->ClipboardChanged(Picture); }
+    void WatchDescriptor(int Fd, std::function<void()> Ready) override {
+        FWindow->WatchDescriptor(Fd, std::move(Ready));
     }
+
+    std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) override {
+        std::vector<TInputEvent> passed;
+        for (TInputEvent& event : FWindow->WaitEvents(TimeoutMs))
+            if (!Inspected(event)) passed.push_back(event);
+        return passed;
+    }
+
+private:
+    bool Inspected(TInputEvent& Event) {
+        using K = TInputEvent::TKind;
+        const bool press = Event.Kind == K::MouseDown && Event.Button == TMouseButton::mbLeft &&
+                           Event.Shift.Contains(TShiftStateItem::ssCtrl);
+        if (press && Event.Form) {
+            FInspecting = true;
+            std::cout << streaming::WriteComponentRes(ComponentAt(Event.Form, Event.X, Event.Y)) << std::flush;
+            return true;
+        }
+        // The inspected press was no click: the next one does not make a double click with it.
+        if (Event.Kind == K::MouseDown && std::exchange(FAfterInspecting, false))
+            Event.Shift.Exclude(TShiftStateItem::ssDouble);
+        if (!FInspecting) return false;
+        const bool pointer = Event.Kind == K::MouseMove || Event.Kind == K::MouseUp;
+        if (Event.Kind == K::MouseUp && Event.Button == TMouseButton::mbLeft) {
+            FInspecting = false;
+            FAfterInspecting = true;
+        }
+        return pointer;
+    }
+
+    std::unique_ptr<TBackend> FWindow;
+    bool FInspecting = false;
+    bool FAfterInspecting = false;
 };
+
+std::unique_ptr<TBackend> OpenInspectingWindow(int Scale, String& Why) {
+    std::unique_ptr<TBackend> window = OpenWindowBackend(Scale, Why);
+    if (!window) return nullptr;
+    return std::make_unique<TInspectingBackend>(std::move(window));
+}
+
+bool AsksForReference(const std::vector<char*>& Options) {
+    return std::any_of(Options.begin(), Options.end(), [](const char* o) { return String(o) == "--reference"; });
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> options(argv + 1, argv + argc);
     const std::optional<String> resource = TakeOperand(options);
-    if (!resource) {
-        std::cerr << "usage: formview FILE.dfm [--scale N | --headless --script FILE | --shots DIR]\n";
+    if (!resource && !AsksForReference(options)) {
+        std::cerr << kUsage;
         return 2;
     }
     RegisterGlowpanelClasses();
     std::vector<char*> rest{argv[0]};
     rest.insert(rest.end(), options.begin(), options.end());
     TViewForm* form = nullptr;
-    const TProgram program{"formview", "formview-screens", [&] { Application->CreateForm(form, *resource); },
-                           OpenWindowBackend};
+    bool watching = false;
+    std::unique_ptr<TFileWatch> files;
+    const auto createForms = [&] {
+        Application->CreateForm(form, *resource, watching, std::cerr);
+        if (!watching) return;
+        files = std::make_unique<TFileWatch>();
+        files->Add(*resource);
+        Application->Backend()->WatchDescriptor(files->Fd(), [&] {
+            if (files->TakeChanges()) form->Reload();
+        });
+    };
+    TProgram program{"formview", "formview-screens", createForms, OpenInspectingWindow};
+    program.Watch = [&] { watching = true; };
+    program.Reload = [&] { form->Reload(); };
     return RunProgram(program, static_cast<int>(rest.size()), rest.data());
 }

@@ -11,6 +11,7 @@
 #include "platform/ComCtrls.hpp"
 #include "platform/SysUtils.hpp"
 #include "platform/streaming/Registry.hpp"
+#include "platform/streaming/Writer.hpp"
 
 namespace {
 
@@ -256,6 +257,16 @@ const std::vector<THeadlessBackend::TCommand>& THeadlessBackend::Commands() {
              b.Screenshot(l.Rest(1));
              return TEvents{};
          }},
+        {"inspect", 1, 1, "inspect NAME",
+         [](B& b, const TLine& l) {
+             b.Inspect(l.Word(1));
+             return TEvents{};
+         }},
+        {"reload", 0, 0, "reload",
+         [](B& b, const TLine&) {
+             b.Reload();
+             return TEvents{};
+         }},
         {"close", 0, 0, "close", [](B& b, const TLine&) { return b.Close(); }},
     };
     return commands;
@@ -380,6 +391,18 @@ void THeadlessBackend::Screenshot(const String& File) {
         else
             picture->SaveToFile(File);
     });
+}
+
+void THeadlessBackend::Inspect(const String& Name) {
+    TCustomForm* form = Form();
+    TComponent* component = SameText(Name, form->Name()) ? form : form->FindComponent(Name);
+    if (!component) Fail("unknown component " + Abbreviated(Name));
+    *FOut << streaming::WriteComponentRes(component) << std::flush;
+}
+
+void THeadlessBackend::Reload() {
+    if (!FReload) Fail("this program has no files to reload");
+    AsScriptError(FReload);
 }
 
 std::vector<TInputEvent> THeadlessBackend::ClickTab(const String& Caption) {

@@ -13,9 +13,13 @@
 //   call NAME.METHOD [ARGUMENT ...]    prints "NAME.METHOD = RESULT" for a function,
 //                                      "error: MESSAGE" when the method raises one
 //   screenshot FILE.png|FILE.bmp       close
+//   inspect NAME                       prints the component in resource syntax
+//   reload                             reads the forms' files again (where the program offers it;
+//                                      formview keeps its panel when the file is bad, and says why)
 // A bad line stops the run with TScriptError("FILE:LINE: message").
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -47,6 +51,8 @@ public:
 
     // Where get and message lines go (standard output by default).
     void SetOutput(std::ostream& Out) { FOut = &Out; }
+    // What reload does (empty: the program offers no reload).
+    void SetReload(std::function<void()> Reload) { FReload = std::move(Reload); }
 
 private:
     struct TLine;
@@ -67,6 +73,8 @@ private:
     void PrintValue(const String& Path);
     void Call(const String& Path, const String& Arguments);
     void Screenshot(const String& File);
+    void Inspect(const String& Name);
+    void Reload();
     // Runs Step; a platform error it raises becomes a script error of this line.
     template <class F>
     void AsScriptError(F Step) const;
@@ -78,6 +86,7 @@ private:
     std::int64_t FWaitLeft = 0;
     TShiftState FButtons;
     std::ostream* FOut;
+    std::function<void()> FReload;
 };
 
 // Writes a PNG of every tab sheet of the main form (each page selected in

@@ -8,6 +8,7 @@
 #include "platform/Forms.hpp"
 #include "platform/SysUtils.hpp"
 #include "platform/backends/Headless.hpp"
+#include "platform/streaming/Reference.hpp"
 
 namespace {
 
@@ -16,6 +17,9 @@ struct TArguments {
     String Script;
     String Shots;
     int Scale = 1;
+    bool Watch = false;
+    std::optional<String> Reference;  // "" for every class
+    bool Markdown = false;
 };
 
 class TUsageError : public Exception {
@@ -25,6 +29,11 @@ public:
 
 bool TakesValue(const String& Option) {
     return Option == "--script" || Option == "--shots" || Option == "--scale";
+}
+
+// The class after --reference is optional: any word that is no option.
+bool TakesOptionalValue(const String& Option, const char* Next) {
+    return Option == "--reference" && Next && !String(Next).starts_with("--");
 }
 
 TArguments ParseArguments(int argc, char** argv) {
@@ -41,6 +50,12 @@ TArguments ParseArguments(int argc, char** argv) {
             args.Script = value();
         } else if (arg == "--shots") {
             args.Shots = value();
+        } else if (arg == "--watch") {
+            args.Watch = true;
+        } else if (arg == "--reference") {
+            args.Reference = TakesOptionalValue(arg, i + 1 < argc ? argv[i + 1] : nullptr) ? argv[++i] : "";
+        } else if (arg == "--markdown") {
+            args.Markdown = true;
         } else if (arg == "--scale") {
             const String text = value();
             char* end = nullptr;
@@ -52,11 +67,31 @@ TArguments ParseArguments(int argc, char** argv) {
             throw TUsageError("unknown argument '" + Abbreviated(arg) + "'");
         }
     }
+    if (args.Markdown && !args.Reference) throw TUsageError("--markdown goes with --reference");
+    if (args.Reference && (args.Watch || args.Headless || !args.Script.empty() || !args.Shots.empty()))
+        throw TUsageError("--reference goes with no other option but --markdown");
     if (args.Headless && args.Script.empty() && args.Shots.empty())
         throw TUsageError("--headless needs --script FILE or --shots DIR");
     if (!args.Script.empty() && !args.Shots.empty())
         throw TUsageError("--script and --shots do not go together");
     return args;
+}
+
+void Reference(const String& ClassName, bool Markdown) {
+    const streaming::TClassRegistry& registry = streaming::TClassRegistry::Instance();
+    std::vector<const streaming::TClassInfo*> classes = registry.Classes();
+    if (!ClassName.empty()) {
+        const streaming::TClassInfo* info = registry.Find(ClassName);
+        if (!info) {
+            std::vector<String> names;
+            for (const streaming::TClassInfo* known : classes) names.push_back(known->Name);
+            throw TUsageError("no class " + Abbreviated(ClassName) + " is registered" +
+                              streaming::DidYouMean(ClassName, names));
+        }
+        classes = {info};
+    }
+    streaming::WriteReference(std::cout, classes,
+                              Markdown ? streaming::TReferenceFormat::Markdown : streaming::TReferenceFormat::Text);
 }
 
 void Shots(const TProgram& Program, const String& Directory) {
@@ -70,7 +105,9 @@ void Shots(const TProgram& Program, const String& Directory) {
 }
 
 void Scripted(const TProgram& Program, const String& Script) {
-    Application->SetBackend(std::make_unique<THeadlessBackend>(Script));
+    auto backend = std::make_unique<THeadlessBackend>(Script);
+    backend->SetReload(Program.Reload);
+    Application->SetBackend(std::move(backend));
     Program.CreateForms();
     Application->Run();
 }
@@ -100,7 +137,8 @@ std::optional<String> TakeOperand(std::vector<char*>& Arguments) {
             Arguments.erase(it);
             return arg;
         }
-        if (TakesValue(arg) && ++it == Arguments.end()) break;
+        const char* next = std::next(it) == Arguments.end() ? nullptr : *std::next(it);
+        if ((TakesValue(arg) || TakesOptionalValue(arg, next)) && ++it == Arguments.end()) break;
     }
     return std::nullopt;
 }
@@ -108,6 +146,14 @@ std::optional<String> TakeOperand(std::vector<char*>& Arguments) {
 int RunProgram(const TProgram& Program, int argc, char** argv) {
     try {
         const TArguments args = ParseArguments(argc, argv);
+        if (args.Reference) {
+            Reference(*args.Reference, args.Markdown);
+            return 0;
+        }
+        if (args.Watch) {
+            if (!Program.Watch) throw TUsageError("this program takes no --watch");
+            Program.Watch();
+        }
         Application->Initialize();
         if (!args.Shots.empty())
             Shots(Program, args.Shots);
@@ -118,7 +164,8 @@ int RunProgram(const TProgram& Program, int argc, char** argv) {
         return 0;
     } catch (const TUsageError& e) {
         std::cerr << Program.Name << ": " << e.Message() << "\n"
-                  << "usage: " << Program.Name << " [--scale N] | --headless --script FILE | --shots DIR\n";
+                  << "usage: " << Program.Name
+                  << " [--scale N] | --headless --script FILE | --shots DIR | --reference [CLASS] [--markdown]\n";
         return 2;
     } catch (const TScriptError& e) {
         std::cerr << e.Message() << std::endl;

@@ -133,7 +133,13 @@ void TResourceReader::ReadChild(TComponent* Enclosing, int Depth) {
 // The child is loading, named and parented before any property is applied.
 TComponent* TResourceReader::CreateChild(const TObjectHeader& Header, TComponent* Enclosing) {
     const TClassInfo* info = TClassRegistry::Instance().Find(Header.ClassName);
-    if (!info) throw ESyntaxError(Header.Line, "unknown class " + Abbreviated(Header.ClassName));
+    if (!info) {
+        std::vector<String> names;
+        for (const TClassInfo* known : TClassRegistry::Instance().Classes())
+            if (known->Create) names.push_back(known->Name);
+        throw ESyntaxError(Header.Line,
+                           "unknown class " + Abbreviated(Header.ClassName) + DidYouMean(Header.ClassName, names));
+    }
     if (!info->Create) throw ESyntaxError(Header.Line, "class " + Header.ClassName + " cannot be created");
     if (FRoot->FindComponent(Header.Name))
         throw ESyntaxError(Header.Line, "duplicate component name " + Abbreviated(Header.Name));

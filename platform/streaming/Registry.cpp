@@ -1,5 +1,7 @@
 #include "platform/streaming/Registry.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -95,6 +97,19 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view Name) const {
     return nullptr;
 }
 
+std::vector<const TClassInfo*> TClassInfo::Lineage() const {
+    std::vector<const TClassInfo*> line;
+    for (const TClassInfo* info = this; info; info = info->Parent) line.insert(line.begin(), info);
+    return line;
+}
+
+std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
+    std::vector<const TPropInfo*> properties;
+    for (const TClassInfo* info : Lineage())
+        for (const TPropInfo& prop : info->Properties) properties.push_back(&prop);
+    return properties;
+}
+
 const TMethodInfo* TClassInfo::FindMethod(std::string_view Name) const {
     for (const TClassInfo* info = this; info; info = info->Parent)
         for (const TMethodInfo& method : info->Methods)
@@ -147,6 +162,59 @@ std::vector<const TClassInfo*> TClassRegistry::Classes() const {
     std::vector<const TClassInfo*> classes;
     for (const auto& info : FClasses) classes.push_back(info.get());
     return classes;
+}
+
+// ---- misspelt names ----------------------------------------------------------------------
+
+namespace {
+
+// Optimal string alignment distance, ignoring case.
+std::size_t EditDistance(std::string_view A, std::string_view B) {
+    const auto lower = [](char C) { return static_cast<char>(std::tolower(static_cast<unsigned char>(C))); };
+    const std::size_t n = B.size();
+    std::vector<std::size_t> before(n + 1), previous(n + 1), current(n + 1);
+    for (std::size_t j = 0; j <= n; ++j) previous[j] = j;
+    for (std::size_t i = 1; i <= A.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= n; ++j) {
+            const bool same = lower(A[i - 1]) == lower(B[j - 1]);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && lower(A[i - 1]) == lower(B[j - 2]) && lower(A[i - 2]) == lower(B[j - 1]))
+                current[j] = std::min(current[j], before[j - 2] + 1);
+        }
+        before.swap(previous);
+        previous.swap(current);
+    }
+    return previous[n];
+}
+
+}  // namespace
+
+std::vector<String> NearestNames(std::string_view Name, const std::vector<String>& Candidates) {
+    // A third of the name may be wrong, at least one letter of it.
+    const std::size_t allowed = std::max<std::size_t>(1, Name.size() / 3);
+    std::size_t best = allowed + 1;
+    std::vector<String> nearest;
+    for (const String& candidate : Candidates) {
+        // Each letter of difference in length is an edit at least.
+        const std::size_t apart = std::max(Name.size(), candidate.size()) - std::min(Name.size(), candidate.size());
+        if (apart > best) continue;
+        const std::size_t distance = EditDistance(Name, candidate);
+        if (distance > best) continue;
+        if (distance < best) nearest.clear();
+        best = distance;
+        if (nearest.size() < 3) nearest.push_back(candidate);
+    }
+    return nearest;
+}
+
+String DidYouMean(std::string_view Name, const std::vector<String>& Candidates) {
+    const std::vector<String> nearest = NearestNames(Name, Candidates);
+    if (nearest.empty()) return {};
+    String text = "; did you mean ";
+    for (std::size_t i = 0; i < nearest.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+    return text + "?";
 }
 
 // ---- conversions -------------------------------------------------------------------------
@@ -269,6 +337,17 @@ TValue SetValue(std::uint64_t Mask, const std::vector<String>& Names) {
 
 // ---- property paths ------------------------------------------------------------------------
 
+namespace {
+
+// What a resource or a script may set or read on the class.
+std::vector<String> PropertyNames(const TClassInfo& Info) {
+    std::vector<String> names;
+    for (const TPropInfo* prop : Info.AllProperties()) names.push_back(prop->Name);
+    return names;
+}
+
+}  // namespace
+
 TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::string_view Path) {
     String where = ObjectName;
     for (;;) {
@@ -278,7 +357,9 @@ TPropertyTarget ResolveProperty(TObject* Object, const String& ObjectName, std::
         const TClassInfo* info = TClassRegistry::Instance().ClassOf(Object);
         if (!info) throw EPropertyError("class " + Object->ClassName() + " is not registered");
         const TPropInfo* prop = info->FindProperty(part);
-        if (!prop) throw EPropertyError(Abbreviated(where) + " has no property " + Abbreviated(part));
+        if (!prop)
+            throw EPropertyError(Abbreviated(where) + " has no property " + Abbreviated(part) +
+                                 DidYouMean(part, PropertyNames(*info)));
         if (dot == std::string_view::npos) return {Object, prop};
         where += "." + prop->Name;
         if (prop->Kind != TPropKind::Object) throw EPropertyError(where + " has no properties");
@@ -360,8 +441,8 @@ TMethodInfo::TCall BindMethod(TComponent* Root, std::string_view Path, const std
     if (!info) throw EPropertyError("class " + component->ClassName() + " is not registered");
     const TMethodInfo* method = info->FindMethod(name);
     if (!method) throw EPropertyError(component->Name() + " has no method " + Abbreviated(name));
-    if (Arguments.size() != method->ArgumentCount) {
-        const std::size_t n = method->ArgumentCount;
+    if (Arguments.size() != method->ArgumentKinds.size()) {
+        const std::size_t n = method->ArgumentKinds.size();
         throw EPropertyError(component->Name() + "." + method->Name + " takes " + std::to_string(n) +
                              (n == 1 ? " argument" : " arguments") + ", not " + std::to_string(Arguments.size()));
     }

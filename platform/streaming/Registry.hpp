@@ -14,6 +14,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Classes.hpp"
@@ -68,6 +69,9 @@ struct TPropInfo {
     std::function<TPersistent*(TObject*)> SubObject;   // Object
     std::function<TStringList*(TObject*)> List;        // Strings
     std::vector<String> Members;                       // Enum and Set: the names, in order
+    // Integer: the range of the property's type where it is narrower than
+    // 32 bits signed (a Word holds 0..65535); none otherwise.
+    std::optional<std::pair<std::int64_t, std::int64_t>> Range;
     // Event: attaches a handler that the form offers under a name (the exact
     // event type in a std::any); false when the handler's type does not fit.
     std::function<bool(TObject*, const std::any&)> BindMethod;
@@ -82,7 +86,10 @@ struct TMethodInfo {
     // none for a procedure.
     using TCall = std::function<std::optional<TValue>()>;
     String Name;
-    std::size_t ArgumentCount = 0;
+    // What each argument and the result are, as a reference names them
+    // ("integer", "number", "string", "Boolean", "colour"); no result: a procedure.
+    std::vector<String> ArgumentKinds;
+    std::optional<String> ResultKind;
     // Converts the arguments (EPropertyError for one of the wrong kind).
     std::function<TCall(TObject*, const std::vector<TValue>&)> Bind;
 };
@@ -96,6 +103,10 @@ struct TClassInfo {
 
     // Search this class and its ancestors; names compare case-insensitively.
     const TPropInfo* FindProperty(std::string_view Name) const;
+    // The root class first, this one last.
+    std::vector<const TClassInfo*> Lineage() const;
+    // Every published property, the ancestors' first, in published order.
+    std::vector<const TPropInfo*> AllProperties() const;
     const TMethodInfo* FindMethod(std::string_view Name) const;
     bool InheritsFrom(std::string_view ClassName) const;
 };
@@ -114,6 +125,13 @@ public:
 private:
     std::vector<std::unique_ptr<TClassInfo>> FClasses;
 };
+
+// The names among Candidates nearest to a misspelt Name (case-insensitive
+// edit distance, a swap of neighbours counting as one edit), at most three,
+// in Candidates' order; none when no name is near enough to be meant.
+std::vector<String> NearestNames(std::string_view Name, const std::vector<String>& Candidates);
+// "; did you mean A or B?" for the nearest names, "" when there are none.
+String DidYouMean(std::string_view Name, const std::vector<String>& Candidates);
 
 // ---- typed registration ---------------------------------------------------------
 
@@ -159,6 +177,22 @@ std::remove_cvref_t<T> ArgumentOf(const TValue& Value) {
         static_assert(std::is_floating_point_v<V>, "a published method takes strings, numbers, Booleans or colours");
         return FloatIn<V>(Value);
     }
+}
+
+// What a method argument or result of type T is called in a reference.
+template <class T>
+String KindName() {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_convertible_v<V, String>)
+        return "string";
+    else if constexpr (std::is_same_v<V, bool>)
+        return "Boolean";
+    else if constexpr (std::is_same_v<V, TColor>)
+        return "colour";
+    else if constexpr (std::is_integral_v<V>)
+        return "integer";
+    else
+        return "number";
 }
 
 // A method's result as a script value.
@@ -221,15 +255,20 @@ public:
 
     template <class G, class S>
     TRegistrar& Integer(const String& Name, G Get, S Set) {
-        return Add(Name, TPropKind::Integer,
+        using V = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
+        Add(Name, TPropKind::Integer,
                    [Get](TObject* o) { return TValue::OfInteger(static_cast<std::int64_t>(std::invoke(Get, detail::As<C>(o)))); },
                    [Set](TObject* o, const TValue& v) {
                        // Values that the property's type cannot hold are refused, not wrapped.
-                       using V = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(), std::declval<C*>()))>;
                        const std::int64_t value = detail::IntegerIn(v, std::numeric_limits<V>::min(),
                                                                     std::numeric_limits<V>::max());
                        std::invoke(Set, detail::As<C>(o), static_cast<V>(value));
                    });
+        constexpr std::int64_t least = std::numeric_limits<V>::min(), most = std::numeric_limits<V>::max();
+        constexpr bool narrow = least > INT32_MIN || most < INT32_MAX;
+        if constexpr (narrow)
+            FInfo.Properties.back().Range = {least, most};
+        return *this;
     }
 
     // A Single (float) or Double property: decimal values, read back in the
@@ -365,7 +404,8 @@ private:
     TRegistrar& AddMethod(const String& Name, F Function) {
         TMethodInfo info;
         info.Name = Name;
-        info.ArgumentCount = sizeof...(A);
+        info.ArgumentKinds = {detail::KindName<A>()...};
+        if constexpr (!std::is_void_v<R>) info.ResultKind = detail::KindName<R>();
         info.Bind = [Function](TObject* o, const std::vector<TValue>& values) -> TMethodInfo::TCall {
             auto arguments = detail::ArgumentsOf<A...>(values, std::index_sequence_for<A...>{});
             C* object = detail::As<C>(o);

@@ -329,6 +329,8 @@ TEST_F(ReaderTest, BadResourcesNameLineAndProblemAndLeaveNothingBehind) {
         {withLine6("inherited Dot2: TDot\n    end"), "test.dfm:6: inherited and inline objects are not supported"},
         {withLine6("Bogus = 1"), "test.dfm:6: Probe1 has no property Bogus"},
         {withLine6("Lens.Bogus = 1"), "test.dfm:6: Probe1.Lens has no property Bogus"},
+        {withLine6("Levle = 1"), "test.dfm:6: Probe1 has no property Levle; did you mean Level?"},
+        {withLine6("object Dot2: TDott\n    end"), "test.dfm:6: unknown class TDott; did you mean TDot?"},
         {withLine6("Lens = 1"), "test.dfm:6: Lens is not a value"},
         {withLine6("Level = 'x'"), "test.dfm:6: Level: expected an integer, found 'x'"},
         {withLine6("Lens.Zoom = True"), "test.dfm:6: Lens.Zoom: expected an integer, found True"},

@@ -373,6 +373,9 @@ TEST_F(RegistryTest, PathErrorsNameThePartThatFailed) {
         {"Gadget1.Shade..Tint", "expected a property name after Gadget1.Shade"},
         {"Gadget1.Size", "Gadget1 has no property Size"},
         {"Gadget1.Shade.Size", "Gadget1.Shade has no property Size"},
+        {"Gadget1.Cuont", "Gadget1 has no property Cuont; did you mean Count?"},
+        {"Gadget1.Shade.tin", "Gadget1.Shade has no property tin; did you mean Tint?"},
+        {"Gadget1.Tug", "Gadget1 has no property Tug; did you mean Tag?"},
         {"Gadget1.Count.Low", "Gadget1.Count has no properties"},
         {"Gadget1.Missing.Tint", "Gadget1.Missing is not assigned"},
         {"Gadget1.Shade", "Gadget1.Shade is not a value"},
@@ -383,6 +386,60 @@ TEST_F(RegistryTest, PathErrorsNameThePartThatFailed) {
         EXPECT_EQ(Failure([&] { Get(c.Path); }), c.Message) << c.Path;
         EXPECT_EQ(Failure([&] { Set(c.Path, "1"); }), c.Message) << c.Path;
     }
+}
+
+TEST(NearestNames, OffersTheClosestNamesOfThoseNearEnough) {
+    const std::vector<String> names{"Left", "Top", "Width", "Height", "Color", "Caption", "Tag", "LedOnColor"};
+    const struct {
+        const char* Name;
+        std::vector<String> Nearest;
+    } cases[] = {
+        {"Widht", {"Width"}},             // neighbours swapped: one edit
+        {"WIDTH", {"Width"}},             // case is no difference
+        {"Colour", {"Color"}},
+        {"Tap", {"Top", "Tag"}},          // equally near: in the candidates' order
+        {"LedOnColr", {"LedOnColor"}},
+        {"Position", {}},                 // nothing near enough to be meant
+    };
+    for (const auto& c : cases) EXPECT_EQ(NearestNames(c.Name, names), c.Nearest) << c.Name;
+    EXPECT_EQ(DidYouMean("Tap", names), "; did you mean Top or Tag?");
+    EXPECT_EQ(DidYouMean("Lef", {"Lefa", "Lift", "Lefb", "Lefc", "Lefd"}), "; did you mean Lefa, Lefb or Lefc?");
+    EXPECT_EQ(DidYouMean("Position", names), "");
+}
+
+class TCounter : public TComponent {
+public:
+    using TComponent::TComponent;
+    String ClassName() const override { return "TCounter"; }
+    std::uint16_t Step() const { return FStep; }
+    void SetStep(std::uint16_t Value) { FStep = Value; }
+    int Add(int Amount, bool Twice) { return FTotal += Twice ? 2 * Amount : Amount; }
+    void Name(const String&, TColor, double) {}
+
+private:
+    std::uint16_t FStep = 1;
+    int FTotal = 0;
+};
+
+// The registry knows what a reference says of a method and a narrow integer.
+TEST(Registry, KnowsTheKindsOfMethodArgumentsAndTheRangeOfNarrowIntegers) {
+    RegisterCoreClasses();
+    TRegistrar<TCounter>("TCounter", "TComponent")
+        .Integer("Step", &TCounter::Step, &TCounter::SetStep)
+        .Method("Add", &TCounter::Add)
+        .Method("Name", &TCounter::Name);
+    const TClassInfo* info = TClassRegistry::Instance().Find("TCounter");
+    ASSERT_TRUE(info);
+    const TMethodInfo* add = info->FindMethod("Add");
+    EXPECT_EQ(add->ArgumentKinds, (std::vector<String>{"integer", "Boolean"}));
+    EXPECT_EQ(add->ResultKind, "integer");
+    const TMethodInfo* name = info->FindMethod("Name");
+    EXPECT_EQ(name->ArgumentKinds, (std::vector<String>{"string", "colour", "number"}));
+    EXPECT_FALSE(name->ResultKind);
+    const TPropInfo* step = info->FindProperty("Step");
+    ASSERT_TRUE(step->Range);
+    EXPECT_EQ(*step->Range, (std::pair<std::int64_t, std::int64_t>{0, 65535}));
+    EXPECT_FALSE(info->FindProperty("Tag")->Range);  // a plain int says nothing
 }
 
 TEST(StandardClasses, PensBrushesAndFontsTakeUnqualifiedMemberNames) {

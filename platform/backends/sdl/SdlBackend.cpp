@@ -102,6 +102,10 @@ void TSdlBackend::ClipboardChanged(const TBitmap& Picture) {
     FSession->OwnClipboard(Picture);
 }
 
+void TSdlBackend::WatchDescriptor(int Fd, std::function<void()> Ready) {
+    FWatches.push_back({Fd, std::move(Ready)});
+}
+
 // ---- the wait ------------------------------------------------------------------------------
 
 std::vector<TInputEvent> TSdlBackend::WaitEvents(std::int64_t TimeoutMs) {
@@ -112,8 +116,10 @@ std::vector<TInputEvent> TSdlBackend::WaitEvents(std::int64_t TimeoutMs) {
 std::vector<TInputEvent> TSdlBackend::Collect(std::int64_t TimeoutMs) {
     const std::int64_t deadline = Now() + std::max<std::int64_t>(TimeoutMs, 0);
     for (;;) {
+        // What a watched descriptor's Ready changed is painted before the loop waits again.
+        const bool served = ServeWatches();
         std::vector<TInputEvent> events = Drain();
-        if (!events.empty()) return events;
+        if (!events.empty() || served) return events;
         const std::int64_t left = TimeoutMs < 0 ? -1 : deadline - Now();
         if (TimeoutMs >= 0 && left <= 0) return {};
         if (!Sleep(left)) return {};
@@ -152,11 +158,27 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
     return events;
 }
 
+// The watched descriptors that are readable get their Ready; true when one
+// did. Not while a box is up: that would change the forms under the
+// handler that showed it.
+bool TSdlBackend::ServeWatches() {
+    bool served = false;
+    for (const TWatch& watch : FWatches) {
+        pollfd fd{watch.Fd, POLLIN, 0};
+        if (FModal || FQuit || poll(&fd, 1, 0) <= 0 || !(fd.revents & POLLIN)) continue;
+        watch.Ready();
+        served = true;
+    }
+    return served;
+}
+
 bool TSdlBackend::Sleep(std::int64_t TimeoutMs) {
     if (FWake.Take()) return false;
     if (FSession->FlushAndCheckQueued() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
     std::vector<pollfd> fds{{FSignals.Fd(), POLLIN, 0}, {FWake.Fd(), POLLIN, 0}};
     for (const int fd : FSession->Descriptors()) fds.push_back({fd, POLLIN, 0});
+    if (!FModal)
+        for (const TWatch& watch : FWatches) fds.push_back({watch.Fd, POLLIN, 0});
     poll(fds.data(), fds.size(), static_cast<int>(std::min<std::int64_t>(TimeoutMs, INT_MAX)));
     return !FWake.Take();
 }

@@ -3,8 +3,9 @@
 // ShowMessage as a modal box, and from the desktop session what SDL leaves
 // out (the clipboard, a lost display, a window destroyed from outside). One
 // thread, one loop: WaitEvents sleeps in poll() on the session's
-// descriptors (on X11 SDL's connection and the clipboard's) and the signal
-// pipe, no longer than the loop's timeout.
+// descriptors (on X11 SDL's connection and the clipboard's), the signal
+// pipe and the descriptors the program watches, no longer than the loop's
+// timeout.
 //
 // While a message box is up, input to other windows is dropped and no timer
 // fires (timers keep their schedule; one that fell due fires once after the
@@ -12,6 +13,7 @@
 // Windows are still repainted and the clipboard still served.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,7 @@ public:
     void ShowMessage(const String& Text) override;
     void ClipboardChanged(const TBitmap& Picture) override;
     void Wake() override { FWake.Signal(); }
+    void WatchDescriptor(int Fd, std::function<void()> Ready) override;
 
 private:
     std::vector<TInputEvent> Collect(std::int64_t TimeoutMs);
@@ -43,6 +46,7 @@ private:
     // False when it was woken for queued calls.
     bool Sleep(std::int64_t TimeoutMs);
     bool DisplayGone();
+    bool ServeWatches();
 
     void Translate(const SDL_Event& Event, std::vector<TInputEvent>& Out);
     void WindowEvent(const SDL_WindowEvent& Event, std::vector<TInputEvent>& Out);
@@ -64,6 +68,11 @@ private:
     TWakeEvent FWake;
     std::chrono::steady_clock::time_point FStart;
     std::vector<std::unique_ptr<TFormWindow>> FWindows;
+    struct TWatch {
+        int Fd;
+        std::function<void()> Ready;
+    };
+    std::vector<TWatch> FWatches;
     TCustomForm* FModal = nullptr;
     // The mouse buttons held since a press, and the form pressed.
     TShiftState FButtons;
