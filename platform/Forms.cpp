@@ -314,9 +314,13 @@ void TApplication::RunDueTimers() {
     while (FireDueTimer()) PaintAll();
 }
 
-void TApplication::ProcessPending() {
+void TApplication::PaintPending() {
     const TTemporaryValue step(FStepDepth, FStepDepth + 1);
     PaintAll();
+}
+
+void TApplication::ProcessPending() {
+    PaintPending();
     RunDueTimers();
 }
 

@@ -262,7 +262,9 @@ public:
     void RunDueTimers();
     // Milliseconds until the next timer is due (0: due now; -1: none armed).
     std::int64_t NextTimeout() const;
-    // Paints what changed and presents it; then fires due timers.
+    // Paints what changed and presents it.
+    void PaintPending();
+    // PaintPending, then RunDueTimers.
     void ProcessPending();
     // The loop has work outside its own steps (a change from code): the
     // host is woken.
