@@ -11,6 +11,7 @@
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"
 #include "demo/frmMain.hpp"
+#include "package/qxGlowpanelReg.hpp"
 #include "platform/ComCtrls.hpp"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(QtPictures, EveryPageOfTheDemoIsTheHeadlessPicture) {
     const TProgramRun run = RunBinary(QX_DEMO, {"--shots", shots});
     ASSERT_EQ(run.Status, 0) << run.Errors;
 
+    RegisterGlowpanelClasses();
     Application->CreateForm(fmMain);
     TfmMain* form = fmMain;
     {

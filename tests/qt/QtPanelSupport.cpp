@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -87,14 +88,19 @@ void Wheel(QWidget* Panel, QPoint At, int Delta, bool Shift) {
 
 }  // namespace
 
+QPoint PanelPoint(const QWidget* Panel, int X, int Y) {
+    const double ratio = Panel->devicePixelRatioF();
+    const double perPixel = std::max(1L, std::lround(ratio)) / ratio;
+    return {static_cast<int>(std::floor((X + 0.5) * perPixel)), static_cast<int>(std::floor((Y + 0.5) * perPixel))};
+}
+
 QqxPanel* WatchedPanel(const std::string& Dfm, std::ostream& Out) {
     return QqxPanel::FromResource(QString::fromStdString(Dfm), [&Out](const String& Handler) -> TNotifyEvent {
         return [&Out, Handler](TObject* Sender) { Out << "event " << Handler << " " << SenderName(Sender) << "\n"; };
     });
 }
 
-// Form coordinates are the panel's at a pixel ratio of 1. A pause between
-// presses keeps two clicks from making a double click.
+// A pause between presses keeps two clicks from making a double click.
 void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out) {
     const int pause = QApplication::doubleClickInterval() + 1;
     std::istringstream lines(Script);
@@ -106,7 +112,7 @@ void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out) {
         for (std::string word; in >> word;) words.push_back(word);
         auto number = [&](std::size_t I) { return std::stoi(words.at(I)); };
         auto word = [&](std::size_t I) { return I < words.size() ? words[I] : std::string(); };
-        auto point = [&](std::size_t I) { return QPoint(number(I), number(I + 1)); };
+        auto point = [&](std::size_t I) { return PanelPoint(Panel, number(I), number(I + 1)); };
         if (command == "down") {
             QTest::mousePress(Panel, QtButton(word(2)), {}, point(0), pause);
         } else if (command == "up") {
@@ -117,13 +123,13 @@ void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out) {
             QTest::mouseClick(Panel, QtButton(word(2)), {}, point(0), pause);
         } else if (command == "drag") {
             const int steps = words.size() > 4 ? number(4) : 8;
-            const QPoint from = point(0), to = point(2);
-            QTest::mousePress(Panel, Qt::LeftButton, {}, from, pause);
+            const int x1 = number(0), y1 = number(1), x2 = number(2), y2 = number(3);
+            QTest::mousePress(Panel, Qt::LeftButton, {}, PanelPoint(Panel, x1, y1), pause);
             // The headless runner's steps: integer division toward zero.
             auto along = [&](int From, int To, int I) { return From + (To - From) * I / steps; };
             for (int i = 1; i <= steps; ++i)
-                QTest::mouseMove(Panel, QPoint(along(from.x(), to.x(), i), along(from.y(), to.y(), i)));
-            QTest::mouseRelease(Panel, Qt::LeftButton, {}, to);
+                QTest::mouseMove(Panel, PanelPoint(Panel, along(x1, x2, i), along(y1, y2, i)));
+            QTest::mouseRelease(Panel, Qt::LeftButton, {}, PanelPoint(Panel, x2, y2));
         } else if (command == "wheel") {
             Wheel(Panel, point(0), number(2) * WHEEL_DELTA, word(3) == "shift");
         } else if (command == "key") {

@@ -33,8 +33,12 @@ std::unique_ptr<TBitmap> HeadlessPanelShot(const std::string& Dfm);
 // "event HANDLER SENDER" to Out, as formview's do.
 QqxPanel* WatchedPanel(const std::string& Dfm, std::ostream& Out);
 
+// The panel's point (logical pixels) in the middle of form pixel (X, Y).
+QPoint PanelPoint(const QWidget* Panel, int X, int Y);
+
 // Plays script lines (down, up, move, click, drag, wheel, key, get) on the
-// panel through Qt's input, printing what formview's headless run prints.
+// panel through Qt's input at form coordinates, printing what formview's
+// headless run prints.
 void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out);
 
 // Lets Qt's loop run for Ms milliseconds.
