@@ -1,5 +1,6 @@
 #include "hosts/qt/qxQtPanel.hpp"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -319,6 +320,17 @@ bool QqxPanel::focusNextPrevChild(bool Next) {
         if (Deliver(event)) return true;
     }
     return QWidget::focusNextPrevChild(Next);
+}
+
+void QqxPanel::closeEvent(QCloseEvent* Event) {
+    if (FForm && FForm->Visible()) {
+        TInputEvent event;
+        event.Kind = K::Close;
+        event.Form = FForm;
+        Deliver(event);
+        if (FForm && FForm->Visible()) return Event->ignore();
+    }
+    QWidget::closeEvent(Event);
 }
 
 // A move to a screen of another pixel ratio changes the panel's size.

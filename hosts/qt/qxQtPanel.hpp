@@ -50,6 +50,9 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     bool focusNextPrevChild(bool Next) override;
+    // A panel that is a window of its own closes as the form does: when
+    // its OnCloseQuery lets it.
+    void closeEvent(QCloseEvent* Event) override;
     bool event(QEvent* Event) override;
 
 private:

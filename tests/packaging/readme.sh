@@ -112,7 +112,8 @@ run_fragments() {
   [[ -s "$work/.blocks/fragments" ]] || return 0
   local program="$work/.blocks/fragments.cpp" start
   {
-    (cd "$prefix/include/qxglowpanel" && find . -name '*.hpp' | sort | sed 's|^\./\(.*\)|#include "\1"|')
+    # The hosts' headers need their toolkits: their own sections build them.
+    (cd "$prefix/include/qxglowpanel" && find . -name '*.hpp' -not -path './hosts/*' | sort | sed 's|^\./\(.*\)|#include "\1"|')
     printf '#include <exception>\n#include <iostream>\n\nnamespace {\n'
     while read -r start; do
       printf '\nvoid Block%s([[maybe_unused]] TForm* form) {\n#line %s "README.md"\n' "$start" $((start + 1))
