@@ -22,7 +22,6 @@ QString ToQString(const String& Text) {
 
 TQtHost& TQtHost::Install() {
     if (auto* host = dynamic_cast<TQtHost*>(Application->Backend())) return *host;
-    if (!QApplication::instance()) throw EInvalidOperation("A QqxPanel needs a QApplication first");
     auto host = std::unique_ptr<TQtHost>(new TQtHost());
     TQtHost& installed = *host;
     Application->SetBackend(std::move(host));

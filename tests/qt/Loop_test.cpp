@@ -281,3 +281,23 @@ TEST(QtApplication, CloseAsksTheFormAndHidesItTerminateQuitsQtsLoop) {
     }
     delete form;
 }
+
+// A panel that is a window of its own closes only when its form lets it.
+TEST(QtApplication, APanelWindowClosesWhenItsFormsOnCloseQueryLetsIt) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 60, 40);
+    bool canClose = false;
+    form->OnCloseQuery = [&](TObject*, bool& CanClose) { CanClose = canClose; };
+    {
+        QqxPanel panel(form);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        EXPECT_FALSE(panel.close());
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_TRUE(form->Visible());
+        canClose = true;
+        EXPECT_TRUE(panel.close());
+        EXPECT_FALSE(form->Visible());
+    }
+    delete form;
+}

@@ -24,5 +24,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     QApplication::setApplicationName("qt_tests");
+    // A test that closes its last window must not end the loop of the next.
+    QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
