@@ -107,8 +107,7 @@ void TQtHost::RunTimers() {
 }
 
 void TQtHost::Wake() {
-    if (FWakePosted) return;
-    FWakePosted = true;
+    if (FWakePosted.exchange(true)) return;
     QMetaObject::invokeMethod(FContext.get(), [this] { RunWoken(); }, Qt::QueuedConnection);
 }
 

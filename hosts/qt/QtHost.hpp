@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -63,5 +64,6 @@ private:
     QElapsedTimer FClock;
     QPointer<QqxPanel> FCurrent;
     int FModal = 0;
-    bool FWakePosted = false;
+    // Wake may come from another thread (queued calls).
+    std::atomic<bool> FWakePosted = false;
 };

@@ -109,7 +109,12 @@ QqxPanel::QqxPanel(TCustomForm* Form, bool OwnsForm, QWidget* Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FollowFormSize();
-    Form->Show();
+    // OnShow is a handler like any other: a failure is shown, the panel stays.
+    try {
+        Form->Show();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
     FormStateChanged();
     Application->PaintPending();
     host.Reschedule();

@@ -301,3 +301,30 @@ TEST(QtApplication, APanelWindowClosesWhenItsFormsOnCloseQueryLetsIt) {
     }
     delete form;
 }
+
+TEST(QtOwnership, AFailingOnShowIsShownAndThePanelStands) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 60, 40);
+    form->OnShow = [](TObject*) { throw EInvalidOperation("no calibration table"); };
+    QString text;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* parent = nullptr;
+    CloseBoxWhenShown(text, modality, parent);
+    {
+        std::unique_ptr<QqxPanel> panel;
+        EXPECT_NO_THROW(panel = std::make_unique<QqxPanel>(form));
+        EXPECT_EQ(text, "no calibration table");
+        EXPECT_EQ(panel->Form(), form);
+    }
+    delete form;
+}
+
+// Several forms, each in a panel of its own; a form shows in one panel.
+TEST(QtOwnership, EachFormHasOnePanel) {
+    QWidget window;
+    QqxPanel* first = QqxPanel::FromResource(QX_SOURCE_DIR "/docs/panels/led.dfm", &window);
+    QqxPanel* second = QqxPanel::FromResource(QX_SOURCE_DIR "/docs/panels/gauge.dfm", &window);
+    EXPECT_NE(first->Form(), second->Form());
+    EXPECT_THROW(QqxPanel(first->Form(), &window), EInvalidOperation);
+    EXPECT_EQ(window.findChildren<QqxPanel*>().size(), 2);
+}
