@@ -6,10 +6,10 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 #include "hosts/qt/qxQtPanel.hpp"
-#include "platform/Clipbrd.hpp"
 
 namespace {
 
