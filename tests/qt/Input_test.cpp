@@ -122,8 +122,9 @@ TEST(QtFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
 }
 
 // Parts of a notch from a fine wheel add up; a double click is the
-// platform's second press with ssDouble.
-TEST(QtInput, WheelPartsAddUpToNotchesAndDoubleClicksArriveAsThePlatforms) {
+// platform's second press with ssDouble; moves with no button held reach the
+// control under the pointer.
+TEST(QtInput, WheelPartsAddUpDoubleClicksArriveAsThePlatformsAndMovesWithoutAButtonReachTheControl) {
     auto* form = new TForm(nullptr);
     form->SetBounds(0, 0, 80, 60);
     auto* probe = new TCustomControl(form);
@@ -156,6 +157,16 @@ TEST(QtInput, WheelPartsAddUpToNotchesAndDoubleClicksArriveAsThePlatforms) {
         ASSERT_EQ(presses.size(), 2u);
         EXPECT_FALSE(presses[0].Contains(TShiftStateItem::ssDouble));
         EXPECT_TRUE(presses[1].Contains(TShiftStateItem::ssDouble));
+
+        // Without a button held the pointer's moves reach the control under it.
+        std::vector<TPoint> moves;
+        probe->OnMouseMove = [&](TObject*, TShiftState Shift, int X, int Y) {
+            EXPECT_TRUE(Shift.Empty());
+            moves.push_back({X, Y});
+        };
+        QTest::mouseMove(shown.Panel, QPoint(25, 35));
+        const std::vector<TPoint> expected{{15, 25}};
+        EXPECT_EQ(moves, expected);
     }
     delete form;
 }
