@@ -143,6 +143,9 @@ void TQtHost::ShowMessage(const String& Text) {
     FTimer->stop();
     box.exec();
     --FModal;
+    // Once the handler that showed the box is done.
+    for (const TShown& shown : FShown)
+        QMetaObject::invokeMethod(shown.Panel, &QqxPanel::ReleaseButtonsLetGo, Qt::QueuedConnection);
     Reschedule();
 }
 

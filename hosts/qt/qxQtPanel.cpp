@@ -1,6 +1,8 @@
 #include "hosts/qt/qxQtPanel.hpp"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -251,6 +253,20 @@ void QqxPanel::Button(QMouseEvent* Event, TInputEvent::TKind Kind, bool Double) 
     event.Shift = event.Shift + Modifiers(Event->modifiers());
     if (Double) event.Shift.Include(TShiftStateItem::ssDouble);
     Deliver(event);
+}
+
+void QqxPanel::ReleaseButtonsLetGo() {
+    const Qt::MouseButtons down = QGuiApplication::mouseButtons();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        const TMouseButton platformButton = *PlatformButton(button);
+        const TShiftStateItem held = HeldState(platformButton);
+        if (!FButtons.Contains(held) || down.testFlag(button)) continue;
+        FButtons.Exclude(held);
+        TInputEvent event = At(K::MouseUp, mapFromGlobal(QCursor::pos()));
+        event.Button = platformButton;
+        event.Shift = event.Shift + Modifiers(QGuiApplication::queryKeyboardModifiers());
+        Deliver(event);
+    }
 }
 
 void QqxPanel::mousePressEvent(QMouseEvent* Event) {

@@ -63,6 +63,9 @@ private:
     void FormPresented(const TRect& Area);
     void FormStateChanged();
     void FormGone();
+    // After a message box: a button pressed before it and released on it
+    // is released here too, where the pointer is now.
+    void ReleaseButtonsLetGo();
     void Button(QMouseEvent* Event, TInputEvent::TKind Kind, bool Double);
     // Delivers Event to the form; false when the form did not use it.
     bool Deliver(TInputEvent Event);

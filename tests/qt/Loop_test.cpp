@@ -328,3 +328,41 @@ TEST(QtOwnership, EachFormHasOnePanel) {
     EXPECT_THROW(QqxPanel(first->Form(), &window), EInvalidOperation);
     EXPECT_EQ(window.findChildren<QqxPanel*>().size(), 2);
 }
+
+// A press whose handler shows a box, released on the box: the pressed
+// control gets its release after the box, as in the platform's own window.
+TEST(QtApplication, AButtonReleasedOnAMessageBoxIsReleasedForThePressedControl) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 60, 40);
+    auto* probe = new TCustomControl(form);
+    probe->SetParent(form);
+    probe->SetBounds(0, 0, 60, 40);
+    probe->ControlStyle.Include(TControlStyleItem::csCaptureMouse);
+    probe->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { ShowMessage("pressed"); };
+    int releases = 0;
+    probe->OnMouseUp = [&](TObject*, TMouseButton Button, TShiftState, int, int) {
+        EXPECT_EQ(Button, TMouseButton::mbLeft);
+        ++releases;
+    };
+    {
+        const TPanelWindow shown = ShowPanel(new QqxPanel(form));
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            QMessageBox* box = OpenBox();
+            if (!box) return;
+            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+            box->accept();
+            poll->deleteLater();
+        });
+        poll->start(20);
+        QTest::mousePress(shown.Panel, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(releases, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(releases, 1);
+        EXPECT_EQ(form->CaptureControl(), nullptr);
+        // The release Qt may still send changes nothing.
+        QTest::mouseRelease(shown.Panel, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(releases, 1);
+    }
+    delete form;
+}
