@@ -11,15 +11,6 @@
 
 #include "hosts/qt/qxQtPanel.hpp"
 
-namespace {
-
-// Captions and messages hold 8-bit (Latin-1) characters.
-QString ToQString(const String& Text) {
-    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
-}  // namespace
-
 TQtHost& TQtHost::Install() {
     if (auto* host = dynamic_cast<TQtHost*>(Application->Backend())) return *host;
     auto host = std::unique_ptr<TQtHost>(new TQtHost());
@@ -42,6 +33,10 @@ TQtHost::TQtHost() : FContext(std::make_unique<QObject>()), FTimer(new QTimer(FC
 
 TQtHost::~TQtHost() {
     FTimer->stop();
+}
+
+QString TQtHost::ToQString(const String& Text) {
+    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 std::int64_t TQtHost::Now() {

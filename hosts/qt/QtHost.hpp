@@ -46,6 +46,9 @@ public:
     // Sets the timer to the next due time (after every step of the loop).
     void Reschedule();
 
+    // Captions and messages hold 8-bit (Latin-1) characters.
+    static QString ToQString(const String& Text);
+
 private:
     TQtHost();
     QqxPanel* PanelOf(const TCustomForm* Form) const;

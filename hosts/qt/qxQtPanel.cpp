@@ -176,7 +176,7 @@ void QqxPanel::FormPresented(const TRect& Area) {
 
 void QqxPanel::FormStateChanged() {
     if (!FForm) return;
-    setWindowTitle(QString::fromLatin1(FForm->Caption().data(), static_cast<qsizetype>(FForm->Caption().size())));
+    setWindowTitle(TQtHost::ToQString(FForm->Caption()));
     FollowFormSize();
     update();
 }

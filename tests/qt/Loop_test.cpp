@@ -282,7 +282,8 @@ TEST(QtApplication, CloseAsksTheFormAndHidesItTerminateQuitsQtsLoop) {
     delete form;
 }
 
-// A panel that is a window of its own closes only when its form lets it.
+// A panel that is a window of its own has the form's caption for its title
+// and closes only when its form lets it.
 TEST(QtApplication, APanelWindowClosesWhenItsFormsOnCloseQueryLetsIt) {
     auto* form = new TForm(nullptr);
     form->SetBounds(0, 0, 60, 40);
@@ -292,6 +293,9 @@ TEST(QtApplication, APanelWindowClosesWhenItsFormsOnCloseQueryLetsIt) {
         QqxPanel panel(form);
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        // Its title is the form's caption, whose characters are Latin-1.
+        form->SetCaption("Boiler at 90\xB0");
+        EXPECT_EQ(panel.windowTitle(), QString::fromUtf8("Boiler at 90\u00B0"));
         EXPECT_FALSE(panel.close());
         EXPECT_TRUE(panel.isVisible());
         EXPECT_TRUE(form->Visible());
