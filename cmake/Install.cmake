@@ -13,6 +13,15 @@ install(TARGETS ${QX_EXPORTED} EXPORT qxGlowpanelTargets
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
 install(EXPORT qxGlowpanelTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
 
+# The Qt host in an export of its own: the package reads it, and looks for
+# Qt 6, only for COMPONENTS Qt.
+if(TARGET qxqt)
+  install(TARGETS qxqt EXPORT qxGlowpanelQtTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
+  install(EXPORT qxGlowpanelQtTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+endif()
+
 # The package finds the system libraries as the build did.
 set(QX_FIND_SYSTEM_LIBRARIES)
 set(QX_PC_REQUIRES)

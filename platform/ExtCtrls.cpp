@@ -3,7 +3,6 @@
 #include "platform/Forms.hpp"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-    Application->TimerChanged(this);
     Rearm();
 }
 
@@ -25,6 +24,7 @@ void TTimer::SetInterval(unsigned Value) {
 
 void TTimer::Rearm() {
     FDue = Application->Now() + FInterval;
+    Application->TimerChanged(this);
 }
 
 void TTimer::Fire() {

@@ -33,6 +33,7 @@ void CollectWinControls(const TWinControl* Parent, std::vector<TWinControl*>& Ou
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner), FBackBuffer(std::make_unique<TBitmap>()) {
     SetVisible(false);
+    if (Application) Application->FormConstructed(this);
 }
 
 TCustomForm::~TCustomForm() {
@@ -98,6 +99,7 @@ void TCustomForm::Close() {
 
 void TCustomForm::InvalidateArea(const TRect& Area) {
     FInvalid = UnionRect(FInvalid, IntersectRect(Area, ClientRect()));
+    if (Visible() && Application) Application->Wake();
 }
 
 void TCustomForm::PaintedForRequest(const std::function<void()>& Body) {
@@ -127,6 +129,7 @@ bool TCustomForm::PaintInvalidated() {
 
 void TCustomForm::Touch(const TRect& Area) {
     FTouched = UnionRect(FTouched, Area);
+    if (Visible() && Application) Application->Wake();
 }
 
 TRect TCustomForm::TakeTouched() {
@@ -186,12 +189,16 @@ void TCustomForm::MouseWheelInput(TShiftState Shift, int WheelDelta, int X, int 
     }
 }
 
-void TCustomForm::KeyInput(int Key, TShiftState Shift) {
-    if (Key == vk::Tab) {
-        SelectNext(!Shift.Contains(TShiftStateItem::ssShift));
-        return;
-    }
+bool TCustomForm::KeyInput(int Key, TShiftState Shift) {
+    if (Key == vk::Tab) return SelectNext(!Shift.Contains(TShiftStateItem::ssShift));
     if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->KeyDown(Key, Shift);
+    return true;
+}
+
+void TCustomForm::FocusEntered(bool ByTab, bool Forward) {
+    if (!ByTab) return;
+    SetActiveControl(nullptr);
+    SelectNext(Forward);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
@@ -201,15 +208,17 @@ void TCustomForm::SetActiveControl(TWinControl* Control) {
     if (FActiveControl) FActiveControl->Invalidate();
 }
 
-void TCustomForm::SelectNext(bool Forward) {
+bool TCustomForm::SelectNext(bool Forward) {
     std::vector<TWinControl*> order;
     CollectWinControls(this, order);
     std::erase_if(order, [](TWinControl* c) { return !c->TabStop() || !c->CanFocus(); });
-    if (order.empty()) return;
+    if (order.empty()) return !FHosted;
     if (!Forward) std::reverse(order.begin(), order.end());
     auto it = std::find(order.begin(), order.end(), FActiveControl);
+    if (it != order.end() && std::next(it) == order.end() && FHosted) return false;
     it = (it == order.end() || std::next(it) == order.end()) ? order.begin() : std::next(it);
     SetActiveControl(*it);
+    return true;
 }
 
 void TCustomForm::ControlRemoved(TControl* Control) {
@@ -231,6 +240,7 @@ TApplication* Application = &gApplication;
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() {
+    SetWakeMainThread(nullptr);
     // Forms go while the backend still exists to see them leave.
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
     FTimers.clear();
@@ -244,33 +254,47 @@ void TApplication::FormCreated(TCustomForm* Form) {
     if (!FMainForm) FMainForm = Form;
 }
 
+void TApplication::FormConstructed(TCustomForm* Form) {
+    FForms.push_back(Form);
+}
+
 void TApplication::FormDestroyed(TCustomForm* Form) {
+    std::erase(FForms, Form);
     if (FMainForm == Form) FMainForm = nullptr;
+    if (FBackend) FBackend->FormDestroyed(Form);
 }
 
 void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
+    // A call another thread queues wakes whichever loop runs: the new
+    // backend's, and never one that is gone.
+    SetWakeMainThread(nullptr);
     FBackend = std::move(Backend);
+    if (FBackend) SetWakeMainThread([backend = FBackend.get()] { backend->Wake(); });
 }
 
 std::int64_t TApplication::Now() const {
     return FBackend ? FBackend->Now() : 0;
 }
 
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (FBackend) FBackend->Quit();
+}
+
+// The platform's own loop: a host of the same API that waits in its backend.
 void TApplication::Run() {
     if (!FBackend) throw EInvalidOperation("The application has no backend to run on");
+    auto* loop = dynamic_cast<TLoopBackend*>(FBackend.get());
+    if (!loop) throw EInvalidOperation("The application runs on its host's loop: Run is not called there");
+    const TTemporaryValue step(FStepDepth, FStepDepth + 1);
     if (FMainForm) FMainForm->Show();
-    SetWakeMainThread([backend = FBackend.get()] { backend->Wake(); });
-    struct TNoWake {
-        ~TNoWake() { SetWakeMainThread(nullptr); }
-    } noWake;
     while (!FTerminated) {
-        Guarded([] { CheckSynchronize(); });
+        RunQueuedCalls();
         PaintAll();
         if (FTerminated) break;
         if (FireDueTimer()) continue;
-        for (const TInputEvent& event : FBackend->WaitEvents(NextTimeout())) {
-            Guarded([&] { Dispatch(event); });
-            PaintAll();
+        for (const TInputEvent& event : loop->WaitEvents(NextTimeout())) {
+            Input(event);
             if (FTerminated) break;
         }
     }
@@ -278,14 +302,43 @@ void TApplication::Run() {
 }
 
 void TApplication::ProcessMessages() {
-    Guarded([] { CheckSynchronize(); });
+    ProcessPending();
+    auto* loop = dynamic_cast<TLoopBackend*>(FBackend.get());
+    if (!loop) return;
+    for (const TInputEvent& event : loop->WaitEvents(0)) Input(event);
+}
+
+bool TApplication::Input(const TInputEvent& Event) {
+    const TTemporaryValue step(FStepDepth, FStepDepth + 1);
+    bool used = true;
+    Guarded([&] { used = Dispatch(Event); });
     PaintAll();
+    return used;
+}
+
+void TApplication::RunDueTimers() {
+    const TTemporaryValue step(FStepDepth, FStepDepth + 1);
     while (FireDueTimer()) PaintAll();
-    if (!FBackend) return;
-    for (const TInputEvent& event : FBackend->WaitEvents(0)) {
-        Guarded([&] { Dispatch(event); });
-        PaintAll();
-    }
+}
+
+void TApplication::PaintPending() {
+    const TTemporaryValue step(FStepDepth, FStepDepth + 1);
+    PaintAll();
+}
+
+void TApplication::ProcessPending() {
+    RunQueuedCalls();
+    PaintPending();
+    RunDueTimers();
+}
+
+void TApplication::RunQueuedCalls() {
+    const TTemporaryValue step(FStepDepth, FStepDepth + 1);
+    Guarded([] { CheckSynchronize(); });
+}
+
+void TApplication::Wake() {
+    if (FStepDepth == 0 && FBackend) FBackend->Wake();
 }
 
 template <class F>
@@ -304,36 +357,44 @@ void TApplication::HandleException(const std::exception& E) {
         ShowMessage(E.what());
 }
 
-void TApplication::Dispatch(const TInputEvent& Event) {
+bool TApplication::Dispatch(const TInputEvent& Event) {
     using K = TInputEvent::TKind;
     TCustomForm* form = Event.Form ? Event.Form : FMainForm;
+    const bool shown = form && form->Visible();
     switch (Event.Kind) {
     case K::Quit:
         Terminate();
-        return;
+        break;
     case K::Close:
         if (form) form->Close();
-        return;
+        break;
     case K::KeyDown:
-        if (form && form->Visible()) form->KeyInput(Event.Key, Event.Shift);
-        return;
+        return !shown || form->KeyInput(Event.Key, Event.Shift);
+    case K::FocusIn:
+        if (shown) form->FocusEntered(Event.Key == vk::Tab, !Event.Shift.Contains(TShiftStateItem::ssShift));
+        break;
+    case K::FocusOut:
+        // The focused control keeps its mark, as in a window that loses the focus.
+        break;
     case K::MouseDown:
     case K::MouseUp:
     case K::MouseMove:
-        if (form && form->Visible())
+        if (shown)
             form->MouseInput(Event.Kind == K::MouseDown, Event.Kind == K::MouseUp, Event.Button, Event.Shift,
                              Event.X, Event.Y);
-        return;
+        break;
     case K::MouseWheel:
-        if (form && form->Visible()) form->MouseWheelInput(Event.Shift, Event.WheelDelta, Event.X, Event.Y);
-        return;
+        if (shown) form->MouseWheelInput(Event.Shift, Event.WheelDelta, Event.X, Event.Y);
+        break;
     }
+    return true;
 }
 
 void TApplication::PaintAll() {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* form = dynamic_cast<TCustomForm*>(Components(i));
-        if (!form || !form->Visible()) continue;
+    // By index: a paint that raises may show a box, a form of its own.
+    for (std::size_t i = 0; i < FForms.size(); ++i) {
+        TCustomForm* form = FForms[i];
+        if (!form->Visible()) continue;
         Guarded([form] { form->PaintInvalidated(); });
         const TRect touched = form->TakeTouched();
         if (!touched.IsEmpty() && FBackend) FBackend->Present(form, touched);
@@ -342,10 +403,12 @@ void TApplication::PaintAll() {
 
 void TApplication::TimerChanged(TTimer* Timer) {
     if (std::find(FTimers.begin(), FTimers.end(), Timer) == FTimers.end()) FTimers.push_back(Timer);
+    Wake();
 }
 
 void TApplication::TimerGone(TTimer* Timer) {
     std::erase(FTimers, Timer);
+    Wake();
 }
 
 bool TApplication::FireDueTimer() {

@@ -108,7 +108,11 @@ public:
     // Mouse input in form client coordinates; routes to the control under
     // the pointer or to the one holding the capture.
     void MouseInput(bool Down, bool Up, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void KeyInput(int Key, TShiftState Shift);
+    // False when the key went unused: a Tab at either end of a hosted
+    // form's tab order (focus leaves the host widget there).
+    bool KeyInput(int Key, TShiftState Shift);
+    // The host widget took the focus; by Tab from the first or last control.
+    void FocusEntered(bool ByTab, bool Forward);
     // A wheel turn at (X, Y): the enabled control under the pointer gets it,
     // then its parents in turn until one uses it.
     void MouseWheelInput(TShiftState Shift, int WheelDelta, int X, int Y);
@@ -116,8 +120,13 @@ public:
     void SetCaptureControl(TControl* Control) { FCapture = Control; }
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Control);
-    // Tab order: the next focusable control after the active one.
-    void SelectNext(bool Forward);
+    // Tab order: the next focusable control after the active one; past the
+    // end a form of its own starts again, a hosted one gives the focus
+    // back to its host (false).
+    bool SelectNext(bool Forward);
+    // Shown inside another toolkit's widget rather than a window of its own.
+    bool Hosted() const { return FHosted; }
+    void SetHosted(bool Value) { FHosted = Value; }
     // A control is going away: forget every reference to it.
     void ControlRemoved(TControl* Control);
 
@@ -139,6 +148,7 @@ private:
     TControl* FHover = nullptr;
     TWinControl* FActiveControl = nullptr;
     bool FClosing = false;
+    bool FHosted = false;
 };
 
 class TForm : public TCustomForm {
@@ -147,10 +157,18 @@ public:
     String ClassName() const override { return "TForm"; }
 };
 
-// What the message loop needs from a window system: a clock, input, a place
-// to show back buffers, a message box and a clipboard.
+// The host API. A host is what shows forms and feeds them input: the
+// platform's own SDL window, the headless runner, or an adapter inside
+// another toolkit's event loop (hosts/qt). It delivers input through
+// TApplication::Input, fires timers with RunDueTimers when
+// NextTimeout says, and shows what Present reports; the platform asks it
+// for the clock, the message box and the clipboard. A host never reaches
+// into a control: all of it goes through the application and the form.
 struct TInputEvent {
-    enum class TKind { MouseDown, MouseMove, MouseUp, MouseWheel, KeyDown, Close, Quit };
+    // FocusIn: the form's host widget took the keyboard focus; by Tab (Key
+    // vk::Tab, ssShift in Shift for Shift+Tab) it starts at the first (last)
+    // control of the tab order. FocusOut: the host widget lost it.
+    enum class TKind { MouseDown, MouseMove, MouseUp, MouseWheel, KeyDown, FocusIn, FocusOut, Close, Quit };
     TKind Kind = TKind::MouseMove;
     TCustomForm* Form = nullptr;
     TMouseButton Button = TMouseButton::mbLeft;
@@ -168,19 +186,24 @@ public:
     virtual std::int64_t Now() = 0;
     virtual void FormShown(TCustomForm* Form) = 0;
     virtual void FormHidden(TCustomForm* Form) = 0;
+    // The form is being destroyed: the host lets go of it.
+    virtual void FormDestroyed(TCustomForm*) {}
     virtual void CaptionChanged(TCustomForm* Form) = 0;
     // The back buffer of Form changed in Area.
     virtual void Present(TCustomForm* Form, const TRect& Area) = 0;
-    // Waits for input at most TimeoutMs (negative: no limit) and returns it.
-    virtual std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) = 0;
     virtual void ShowMessage(const String& Text) = 0;
     // A failure the loop caught; shown like a message unless the backend says otherwise.
     virtual void ShowError(const String& Text) { ShowMessage(Text); }
     // The clipboard now holds this picture.
     virtual void ClipboardChanged(const TBitmap& Picture) = 0;
-    // From any thread: a WaitEvents asleep returns at once, so that the loop
-    // runs the calls queued for it (a backend that never sleeps ignores it).
+    // The loop has work outside input: a form was invalidated or painted
+    // on from code, a timer changed, or another thread queued calls (so it
+    // may come from any thread). A host whose loop is not the platform's has
+    // it call TApplication::ProcessPending soon; a loop backend asleep in
+    // WaitEvents returns.
     virtual void Wake() {}
+    // TApplication::Terminate: a host whose loop is not the platform's ends it.
+    virtual void Quit() {}
     // The loop also wakes when Fd is readable and calls Ready (which reads
     // it) between two batches of input; a backend without a real wait (the
     // headless one) ignores it.
@@ -188,6 +211,13 @@ public:
         (void)Fd;
         (void)Ready;
     }
+};
+
+// A host whose loop is the platform's: TApplication::Run waits in it.
+class TLoopBackend : public TBackend {
+public:
+    // Waits for input at most TimeoutMs (negative: no limit) and returns it.
+    virtual std::vector<TInputEvent> WaitEvents(std::int64_t TimeoutMs) = 0;
 };
 
 class TApplication : public TComponent {
@@ -209,11 +239,14 @@ public:
         FormCreated(Reference);
     }
     TCustomForm* MainForm() const { return FMainForm; }
-    // A form is going away.
+    // Every form, whoever owns it, from its construction to its end: the
+    // loop paints the shown ones.
+    void FormConstructed(TCustomForm* Form);
     void FormDestroyed(TCustomForm* Form);
-    // Shows the main form and runs the loop until it closes or Terminate.
+    // Shows the main form and runs the loop until it closes or Terminate;
+    // only on a backend that has a loop of its own (TLoopBackend).
     void Run();
-    void Terminate() { FTerminated = true; }
+    void Terminate();
     bool Terminated() const { return FTerminated; }
 
     // ---- the message loop ------------------------------------------------------------
@@ -228,18 +261,39 @@ public:
     // is shown and the loop goes on.
     void HandleException(const std::exception& E);
 
+    // ---- the host API (see TBackend) -------------------------------------------------
+    // Handles one input event, then paints; a failure is shown, never
+    // raised. False when the form did not use it: a Tab at either end of a
+    // hosted form's tab order, which the host passes on.
+    bool Input(const TInputEvent& Event);
+    // Fires every timer that is due, painting after each.
+    void RunDueTimers();
+    // Milliseconds until the next timer is due (0: due now; -1: none armed).
+    std::int64_t NextTimeout() const;
+    // Paints what changed and presents it.
+    void PaintPending();
+    // Runs the calls other threads queued (TThread::Queue, Synchronize).
+    void RunQueuedCalls();
+    // RunQueuedCalls, PaintPending, then RunDueTimers.
+    void ProcessPending();
+    // The loop has work outside its own steps (a change from code): the
+    // host is woken.
+    void Wake();
+
 private:
     template <class F>
     void Guarded(F Step);
     void FormCreated(TCustomForm* Form);
-    void Dispatch(const TInputEvent& Event);
+    bool Dispatch(const TInputEvent& Event);
     void PaintAll();
     bool FireDueTimer();
-    std::int64_t NextTimeout() const;
     std::unique_ptr<TBackend> FBackend;
     TCustomForm* FMainForm = nullptr;
+    std::vector<TCustomForm*> FForms;
     std::vector<TTimer*> FTimers;
     bool FTerminated = false;
+    // Inside a loop step: changes are painted at its end, no wake-up needed.
+    int FStepDepth = 0;
 };
 
 // The one application object (created on first use by the program entry).

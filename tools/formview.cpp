@@ -30,14 +30,17 @@ constexpr const char* kUsage =
 // The window backend with the inspector: a left press with Ctrl held prints
 // the component under the pointer instead of reaching it (nor do the moves
 // and the release that follow it).
-class TInspectingBackend : public TBackend {
+class TInspectingBackend : public TLoopBackend {
 public:
-    explicit TInspectingBackend(std::unique_ptr<TBackend> Window) : FWindow(std::move(Window)) {}
+    explicit TInspectingBackend(std::unique_ptr<TLoopBackend> Window) : FWindow(std::move(Window)) {}
 
     std::int64_t Now() override { return FWindow->Now(); }
     void FormShown(TCustomForm* Form) override { FWindow->FormShown(Form); }
     void FormHidden(TCustomForm* Form) override { FWindow->FormHidden(Form); }
+    void FormDestroyed(TCustomForm* Form) override { FWindow->FormDestroyed(Form); }
     void CaptionChanged(TCustomForm* Form) override { FWindow->CaptionChanged(Form); }
+    void Wake() override { FWindow->Wake(); }
+    void Quit() override { FWindow->Quit(); }
     void Present(TCustomForm* Form, const TRect& Area) override { FWindow->Present(Form, Area); }
     void ShowMessage(const String& Text) override { FWindow->ShowMessage(Text); }
     void ShowError(const String& Text) override { FWindow->ShowError(Text); }
@@ -75,15 +78,17 @@ private:
         return pointer;
     }
 
-    std::unique_ptr<TBackend> FWindow;
+    std::unique_ptr<TLoopBackend> FWindow;
     bool FInspecting = false;
     bool FAfterInspecting = false;
 };
 
 std::unique_ptr<TBackend> OpenInspectingWindow(int Scale, String& Why) {
     std::unique_ptr<TBackend> window = OpenWindowBackend(Scale, Why);
-    if (!window) return nullptr;
-    return std::make_unique<TInspectingBackend>(std::move(window));
+    auto* loop = dynamic_cast<TLoopBackend*>(window.get());
+    if (!loop) return nullptr;
+    window.release();
+    return std::make_unique<TInspectingBackend>(std::unique_ptr<TLoopBackend>(loop));
 }
 
 bool AsksForReference(const std::vector<char*>& Options) {

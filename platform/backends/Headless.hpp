@@ -31,7 +31,7 @@ public:
     explicit TScriptError(const String& Msg) : Exception(Msg) {}
 };
 
-class THeadlessBackend : public TBackend {
+class THeadlessBackend : public TLoopBackend {
 public:
     // Without a script the loop ends as soon as it would wait for input.
     explicit THeadlessBackend(const String& ScriptFile = "");

@@ -79,6 +79,35 @@ check_scope() {
   fi
 }
 
+# The Qt examples, where the library was built with its Qt host, on Qt's
+# offscreen platform: qt-panel's window after ten ticks of its timer is its
+# expected.png; qt-demo shows each page as the demo's headless run does.
+qt_built() {
+  [[ -n $(find "$prefix" -name qxGlowpanelQtTargets.cmake -print -quit) ]]
+}
+
+check_qt_panel() {
+  local shot="$work/$mode/qt-panel.png"
+  QT_QPA_PLATFORM=offscreen "$1" --grab "$shot" 2>/dev/null
+  if ! compare -metric AE "$examples/qt-panel/expected.png" "$shot" "$work/$mode/qt-panel-difference.png" 2>/dev/null; then
+    echo "$mode: qt-panel drew another window than examples/qt-panel/expected.png: $shot"
+    exit 1
+  fi
+}
+
+check_qt_demo() {
+  local shots="$work/$mode/qt-demo-shots" expected="$work/$mode/demo-shots" page
+  rm -rf "$shots" "$expected"
+  QT_QPA_PLATFORM=offscreen "$1" --shots "$shots" >/dev/null 2>&1
+  "$prefix/bin/qxGlowpanelSamples" --shots "$expected" >/dev/null
+  for page in "$expected"/*.png; do
+    if ! compare -metric AE "$page" "$shots/${page##*/}" "$shots/difference.png" 2>/dev/null; then
+      echo "$mode: qt-demo shows ${page##*/} otherwise than the demo's headless run"
+      exit 1
+    fi
+  done
+}
+
 build() {
   cmake -S "$1" -B "$2" "${@:3}" >/dev/null
   cmake --build "$2" -j2 >/dev/null
@@ -92,6 +121,13 @@ find-package)
   check_meters "$work/$mode/meters-in-code/meters-in-code"
   check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
   check_scope "$work/$mode/live-scope/live-scope"
+  if qt_built; then
+    for name in qt-panel qt-demo; do
+      build "$examples/$name" "$work/$mode/$name" -DCMAKE_PREFIX_PATH="$prefix"
+    done
+    check_qt_panel "$work/$mode/qt-panel/qt-panel"
+    check_qt_demo "$work/$mode/qt-demo/qt-demo"
+  fi
   ;;
 pkg-config)
   mkdir -p "$work/$mode"
@@ -104,6 +140,7 @@ pkg-config)
 subdirectory)
   build "$source/tests/packaging/subdirectory" "$work/$mode" -DQX_SOURCE_DIR="$source"
   check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
+  if [[ -x "$work/$mode/qt-panel/qt-panel" ]]; then check_qt_panel "$work/$mode/qt-panel/qt-panel"; fi
   ;;
 *)
   echo "usage: examples.sh find-package|pkg-config|subdirectory SOURCE WORK" >&2

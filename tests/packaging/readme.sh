@@ -14,6 +14,7 @@
 #   <!-- file: NAME -->       the block is the file NAME, written before anything runs;
 #                             the text just before names it (`NAME`) for the reader
 #   <!-- illustrative -->     the block is shown, never run (say why after a colon)
+#   <!-- qt -->               the block runs where the build has the Qt host (else skipped)
 set -euo pipefail
 source=$1 binary=$2 work=$3 prefix=$4
 readme="$source/README.md"
@@ -112,7 +113,8 @@ run_fragments() {
   [[ -s "$work/.blocks/fragments" ]] || return 0
   local program="$work/.blocks/fragments.cpp" start
   {
-    (cd "$prefix/include/qxglowpanel" && find . -name '*.hpp' | sort | sed 's|^\./\(.*\)|#include "\1"|')
+    # The hosts' headers need their toolkits: their own sections build them.
+    (cd "$prefix/include/qxglowpanel" && find . -name '*.hpp' -not -path './hosts/*' | sort | sed 's|^\./\(.*\)|#include "\1"|')
     printf '#include <exception>\n#include <iostream>\n\nnamespace {\n'
     while read -r start; do
       printf '\nvoid Block%s([[maybe_unused]] TForm* form) {\n#line %s "README.md"\n' "$start" $((start + 1))
@@ -147,6 +149,7 @@ write_files
 : >"$work/.blocks/fragments"
 while IFS=$'\t' read -r start lang marker; do
   [[ "$marker" == file:* || "$marker" == illustrative* ]] && continue
+  [[ "$marker" == qt ]] && ! grep -q '^QX_QT:INTERNAL=ON$' "$work/build/CMakeCache.txt" && continue
   block="$work/.blocks/$start"
   case $lang in
   sh) run "$start" "the sh block" bash -eo pipefail "$block" ;;

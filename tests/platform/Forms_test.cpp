@@ -348,3 +348,147 @@ TEST_F(LoopTest, ALongTokenIsEchoedShort) {
 }
 
 }  // namespace
+
+// ---- the host API: a loop that is not the platform's -----------------------------------
+
+namespace {
+
+// A host as a toolkit adapter is one: it keeps what the platform asks of it.
+class TRecordingHost : public TBackend {
+public:
+    std::int64_t Clock = 0;
+    int Wakes = 0;
+    int Quits = 0;
+    std::vector<TRect> Presented;
+    std::vector<const TCustomForm*> Destroyed;
+    std::vector<String> Messages;
+
+    std::int64_t Now() override { return Clock; }
+    void FormShown(TCustomForm*) override {}
+    void FormHidden(TCustomForm*) override {}
+    void FormDestroyed(TCustomForm* Form) override { Destroyed.push_back(Form); }
+    void CaptionChanged(TCustomForm*) override {}
+    void Present(TCustomForm*, const TRect& Area) override { Presented.push_back(Area); }
+    void ShowMessage(const String& Text) override { Messages.push_back(Text); }
+    void ClipboardChanged(const TBitmap&) override {}
+    void Wake() override { ++Wakes; }
+    void Quit() override { ++Quits; }
+};
+
+class HostApiTest : public ::testing::Test {
+protected:
+    HostApiTest() {
+        auto host = std::make_unique<TRecordingHost>();
+        Host = host.get();
+        Application->SetBackend(std::move(host));
+        Application->Initialize();
+        Form = new TForm(nullptr);
+        Form->SetBounds(0, 0, 100, 40);
+        Form->SetHosted(true);
+        for (int i = 0; i < 2; ++i) {
+            Buttons[i] = new TButton(Form);
+            Buttons[i]->SetParent(Form);
+            Buttons[i]->SetBounds(10 + 50 * i, 10, 40, 20);
+        }
+        Form->Show();
+        Application->ProcessPending();
+    }
+    ~HostApiTest() override {
+        delete Form;
+        Application->SetBackend(nullptr);
+        Application->Initialize();
+    }
+    TInputEvent Event(TInputEvent::TKind Kind, int Key = 0, bool Shift = false) const {
+        TInputEvent event;
+        event.Kind = Kind;
+        event.Form = Form;
+        event.Key = Key;
+        if (Shift) event.Shift.Include(TShiftStateItem::ssShift);
+        return event;
+    }
+    TRecordingHost* Host = nullptr;
+    TForm* Form = nullptr;
+    TButton* Buttons[2] = {};
+};
+
+}  // namespace
+
+TEST_F(HostApiTest, TabEntersAtEitherEndAndLeavesTheHostedFormPastIt) {
+    using K = TInputEvent::TKind;
+    Application->Input(Event(K::FocusIn, vk::Tab));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[0]);
+    EXPECT_TRUE(Application->Input(Event(K::KeyDown, vk::Tab)));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[1]);
+    EXPECT_FALSE(Application->Input(Event(K::KeyDown, vk::Tab)));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[1]);
+
+    Application->Input(Event(K::FocusIn, vk::Tab, true));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[1]);
+    EXPECT_TRUE(Application->Input(Event(K::KeyDown, vk::Tab, true)));
+    EXPECT_FALSE(Application->Input(Event(K::KeyDown, vk::Tab, true)));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[0]);
+
+    // Focus coming back by a click keeps the control that had it.
+    Application->Input(Event(K::FocusIn));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[0]);
+    // A form of its own goes round.
+    Form->SetHosted(false);
+    EXPECT_TRUE(Application->Input(Event(K::KeyDown, vk::Tab, true)));
+    EXPECT_EQ(Form->ActiveControl(), Buttons[1]);
+}
+
+TEST_F(HostApiTest, AChangeFromCodeWakesTheHostAndTheNextStepPresentsIt) {
+    Host->Wakes = 0;
+    Host->Presented.clear();
+    Buttons[1]->SetCaption("Go");
+    EXPECT_GT(Host->Wakes, 0);
+    Application->ProcessPending();
+    ASSERT_EQ(Host->Presented.size(), 1u);
+    EXPECT_EQ(Host->Presented[0], Buttons[1]->BoundsRect());
+    // The loop's own steps paint at their end: no wake-up from inside them.
+    Host->Wakes = 0;
+    Application->Input(Event(TInputEvent::TKind::FocusIn, vk::Tab));
+    EXPECT_EQ(Host->Wakes, 0);
+}
+
+TEST_F(HostApiTest, TimersRunWhenTheHostSaysTheyAreDue) {
+    auto* timer = new TTimer(Form);
+    int ticks = 0;
+    timer->SetInterval(50);
+    timer->OnTimer = [&](TObject*) { ++ticks; };
+    EXPECT_EQ(Application->NextTimeout(), 50);
+    Host->Clock = 49;
+    Application->RunDueTimers();
+    EXPECT_EQ(ticks, 0);
+    Host->Clock = 50;
+    Application->RunDueTimers();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(Application->NextTimeout(), 50);
+    // Changing a timer asks the host to look again.
+    Host->Wakes = 0;
+    timer->SetEnabled(false);
+    EXPECT_GT(Host->Wakes, 0);
+    EXPECT_EQ(Application->NextTimeout(), -1);
+}
+
+TEST_F(HostApiTest, AFailingHandlerIsShownAndTerminateEndsTheHostsLoop) {
+    Buttons[0]->OnClick = [](TObject*) { throw EInvalidOperation("the handler failed"); };
+    TInputEvent press = Event(TInputEvent::TKind::MouseDown);
+    press.X = 20;
+    press.Y = 20;
+    TInputEvent release = press;
+    release.Kind = TInputEvent::TKind::MouseUp;
+    EXPECT_NO_THROW(Application->Input(press));
+    EXPECT_NO_THROW(Application->Input(release));
+    EXPECT_EQ(Host->Messages, std::vector<String>{"the handler failed"});
+    EXPECT_THROW(Application->Run(), EInvalidOperation);
+    Application->Terminate();
+    EXPECT_EQ(Host->Quits, 1);
+}
+
+TEST_F(HostApiTest, TheHostHearsOfAFormGoingAway) {
+    TForm* form = Form;
+    delete Form;
+    Form = nullptr;
+    EXPECT_EQ(Host->Destroyed, std::vector<const TCustomForm*>{form});
+}

@@ -168,7 +168,7 @@ TEST(Threads, QueuingWakesTheLoop) {
 
 // A backend whose loop sleeps until woken (or a second passes, which
 // fails the test), counting how often it slept.
-class TSleepingBackend : public TBackend {
+class TSleepingBackend : public TLoopBackend {
 public:
     std::int64_t Now() override { return 0; }
     void FormShown(TCustomForm*) override {}

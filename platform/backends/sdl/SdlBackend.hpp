@@ -23,7 +23,7 @@
 #include "platform/backends/sdl/SignalPipe.hpp"
 #include "platform/backends/sdl/WakeEvent.hpp"
 
-class TSdlBackend : public TBackend {
+class TSdlBackend : public TLoopBackend {
 public:
     // SDL's video subsystem is initialised; the backend quits it at the end.
     TSdlBackend(int Scale, std::unique_ptr<TDesktopSession> Session);

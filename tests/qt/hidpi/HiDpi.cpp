@@ -1,0 +1,93 @@
+// On a screen of N device pixels per pixel (QT_SCALE_FACTOR; ctest runs
+// these at 2 and at 1.5): each form pixel is a sharp block of the nearest
+// whole N x N, and input lands where it lands at a ratio of 1.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+#include <sstream>
+
+#include "QtPanelSupport.hpp"
+#include "RunProgram.hpp"
+#include "TestSupport.hpp"
+
+namespace {
+
+int WholeRatio() {
+    return std::max(1, static_cast<int>(std::lround(qApp->devicePixelRatio())));
+}
+
+}  // namespace
+
+TEST(QtHiDpi, EachFormPixelIsASharpBlock) {
+    ASSERT_GT(qApp->devicePixelRatio(), 1.0) << "run with QT_SCALE_FACTOR above 1";
+    const int n = WholeRatio();
+    for (const char* name : {"knob", "gauge"}) {
+        SCOPED_TRACE(name);
+        const std::string dfm = std::string(QX_SOURCE_DIR "/docs/panels/") + name + ".dfm";
+        std::ostringstream events;
+        const TPanelWindow shown = ShowPanel(WatchedPanel(dfm, events));
+        const std::unique_ptr<TBitmap> headless = HeadlessPanelShot(dfm);
+        const std::unique_ptr<TBitmap> grabbed = Grab(shown.Panel);
+        ASSERT_GE(grabbed->Width(), headless->Width() * n);
+        ASSERT_GE(grabbed->Height(), headless->Height() * n);
+        // The device pixels of the form, each the form pixel it belongs to.
+        TBitmap blocks;
+        blocks.SetSize(headless->Width() * n, headless->Height() * n);
+        TBitmap expected;
+        expected.SetSize(blocks.Width(), blocks.Height());
+        for (int y = 0; y < blocks.Height(); ++y)
+            for (int x = 0; x < blocks.Width(); ++x) {
+                blocks.ScanLine(y)[x] = grabbed->ScanLine(y)[x];
+                expected.ScanLine(y)[x] = headless->ScanLine(y / n)[x / n];
+            }
+        EXPECT_TRUE(SamePixels(blocks, expected));
+    }
+}
+
+TEST(QtHiDpi, InputLandsOnTheSameControlAsHeadless) {
+    const std::string dfm = QX_SOURCE_DIR "/docs/panels/switch.dfm";
+    const std::string script = "click 24 20\nget SlideOff.SwitchOn\nclick 48 20\nget SlideOn.SwitchOn\n"
+                               "drag 24 40 24 -60 3\nget SlideOff.SwitchOn\n";
+    const TProgramRun run = RunBinary(QX_FORMVIEW, {dfm, "--headless", "--script", WriteTempFile("switch.script", script)});
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    std::ostringstream out;
+    const TPanelWindow shown = ShowPanel(WatchedPanel(dfm, out));
+    PlayInQt(shown.Panel, script, out);
+    EXPECT_EQ(out.str(), run.Output);
+}
+
+// Fractional positions (high-resolution pointers) map by floor, also left
+// of and above the panel while a button is held.
+TEST(QtHiDpi, PositionsMapBackByFloor) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 40, 40);
+    auto* probe = new TCustomControl(form);
+    probe->SetParent(form);
+    probe->SetBounds(0, 0, 40, 40);
+    probe->ControlStyle.Include(TControlStyleItem::csCaptureMouse);
+    std::vector<TPoint> seen;
+    probe->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int X, int Y) { seen.push_back({X, Y}); };
+    probe->OnMouseMove = [&](TObject*, TShiftState, int X, int Y) { seen.push_back({X, Y}); };
+    {
+        const TPanelWindow shown = ShowPanel(new QqxPanel(form));
+        const double toForm = shown.Panel->devicePixelRatioF() / WholeRatio();
+        const QPointF press(10.7, 3.2);
+        const QPointF outside(-0.3, -5.9);
+        QMouseEvent down(QEvent::MouseButtonPress, press, shown.Panel->mapToGlobal(press), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.Panel, &down);
+        QMouseEvent move(QEvent::MouseMove, outside, shown.Panel->mapToGlobal(outside), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(shown.Panel, &move);
+        auto floorOf = [&](double Logical) { return static_cast<int>(std::floor(Logical * toForm)); };
+        const std::vector<TPoint> expected{{floorOf(10.7), floorOf(3.2)}, {floorOf(-0.3), floorOf(-5.9)}};
+        EXPECT_EQ(seen, expected);
+        EXPECT_LT(expected[1].X, 0);
+    }
+    delete form;
+}
