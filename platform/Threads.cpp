@@ -122,7 +122,9 @@ void TThread::Synchronize(TThread* Thread, std::function<void()> Proc, TComponen
     TCallQueue& queue = CallQueue();
     std::unique_lock lock(queue.Mutex);
     queue.Changed.wait(lock, [&] { return call->Done; });
-    if (call->Raised) std::rethrow_exception(call->Raised);
+    const std::exception_ptr raised = std::move(call->Raised);
+    lock.unlock();
+    if (raised) std::rethrow_exception(raised);
 }
 
 void TThread::RemoveQueuedEvents(TThread* Thread) {
@@ -163,13 +165,14 @@ bool CheckSynchronize() {
             raised = std::current_exception();
         }
         {
+            // A Synchronize gets its failure back, handed over whole under
+            // the lock; a queued call's goes to the loop.
             const std::lock_guard lock(queue.Mutex);
-            call->Raised = raised;
+            if (call->Waited) call->Raised = std::move(raised);
             call->Done = true;
         }
         queue.Changed.notify_all();
-        // A Synchronize gets its failure back; a queued call's goes to the loop.
-        if (raised && !call->Waited) std::rethrow_exception(raised);
+        if (raised) std::rethrow_exception(raised);
     }
     return ran;
 }
