@@ -13,6 +13,60 @@ namespace {
 
 // Discs and step bands of pens up to this width are worked out once and kept.
 constexpr Coord kKeptDiscRows = 4096;
+// A stroke merges its spans once they outgrow twice their last merged count
+// by this many: a long path near the clip adds far more spans than pixels.
+constexpr std::size_t kCompactSlack = std::size_t{1} << 20;
+
+// The disc rows First .. End - 1 passing Holds, a test that a row passes
+// whenever a narrower one does: one range around the middle, found by
+// halving on either side of it (an empty range at First when none).
+template <class Test>
+std::pair<Coord, Coord> RowsWhere(const Disc& Shape, Coord First, Coord End, Test&& Holds) {
+    if (First >= End) return {First, First};
+    const Coord widest = std::clamp(Shape.Middle(), First, End - 1);
+    if (!Holds(Shape.Row(widest))) return {First, First};
+    Coord from = First, hi = widest;
+    while (from < hi) {
+        const Coord mid = from + (hi - from) / 2;
+        if (Holds(Shape.Row(mid)))
+            hi = mid;
+        else
+            from = mid + 1;
+    }
+    Coord lo = widest + 1, to = End;
+    while (lo < to) {
+        const Coord mid = lo + (to - lo) / 2;
+        if (Holds(Shape.Row(mid)))
+            lo = mid + 1;
+        else
+            to = mid;
+    }
+    return {from, to};
+}
+
+// The rows, inclusive and widened by one, in which the convex polygon
+// Corners holds sample points of the columns Left .. Right - 1 (first >
+// last: none). The polygon's part between them is bounded by its corners
+// there and by its edges' crossings of the two columns.
+std::pair<Coord, Coord> RowsWithin(const std::array<Point, 4>& Corners, Coord Left, Coord Right) {
+    const double x1 = static_cast<double>(Left), x2 = static_cast<double>(Right - 1);
+    double top = HUGE_VAL, bottom = -HUGE_VAL;
+    for (std::size_t i = 0; i < Corners.size(); ++i) {
+        Point a = Corners[i], b = Corners[(i + 1) % Corners.size()];
+        if (a.X > b.X) std::swap(a, b);
+        const double ax = static_cast<double>(a.X), ay = static_cast<double>(a.Y);
+        const double bx = static_cast<double>(b.X), by = static_cast<double>(b.Y);
+        const double from = std::max(ax, x1), to = std::min(bx, x2);
+        if (from > to) continue;
+        // A column's edge holds its whole length.
+        const auto at = [&](double X) { return ay + (X - ax) * (by - ay) / (bx - ax); };
+        const double y1 = ax == bx ? ay : at(from), y2 = ax == bx ? by : at(to);
+        top = std::min({top, y1, y2});
+        bottom = std::max({bottom, y1, y2});
+    }
+    if (top > bottom) return {1, 0};
+    return {static_cast<Coord>(std::floor(top)) - 1, static_cast<Coord>(std::ceil(bottom)) + 1};
+}
 
 // Rounds half up, as GDI does the band's half widths.
 Coord RoundHalfUp(double Value) { return static_cast<Coord>(std::floor(Value + 0.5)); }
@@ -249,7 +303,8 @@ void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, R
 }
 
 WideStroke::WideStroke(const Box& Clip, Coord Width)
-    : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip) {}
+    : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip),
+      FCompactAt(kCompactSlack) {}
 
 bool WideStroke::ReachesFrom(const Box& Points) const {
     // The least distance between the pixels Lo1..Hi1 and Lo2..Hi2 of one axis.
@@ -274,30 +329,60 @@ bool WideStroke::CoversFromSome(const Box& Points) const {
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     if (Y < FWindow.Top || Y >= FWindow.Bottom) return;
     const Coord lo = std::min(X1, X2), hi = std::max(X1, X2);
-    // Only the disc's rows inside the clip can add pixels.
+    // Only the disc's rows inside the clip can add pixels: those that meet
+    // its columns, of which those spanning them all are only counted. A
+    // huge disc thus costs the rows its edge crosses the clip in; a few
+    // rows are cheaper added than searched.
     const Coord top = Y + FDisc->Top();
     const Coord first = std::max<Coord>(0, FClip.Top - top), end = std::min(FDisc->Rows(), FClip.Bottom - top);
-    for (Coord i = first; i < end; ++i) {
-        const DiscRow d = FDisc->Row(i);
+    constexpr Coord kFewRows = 64;
+    const bool few = end - first <= kFewRows;
+    const auto [meetFirst, meetEnd] = few ? std::pair{first, end} : RowsWhere(*FDisc, first, end, [&](DiscRow D) {
+        return lo + D.Lo < FClip.Right && hi + D.Hi >= FClip.Left;
+    });
+    const auto [fullFirst, fullEnd] = few ? std::pair{first, first} : RowsWhere(*FDisc, meetFirst, meetEnd, [&](DiscRow D) {
+        return lo + D.Lo <= FClip.Left && hi + D.Hi + 1 >= FClip.Right;
+    });
+    const auto add = [&](Coord Index) {
+        const DiscRow d = FDisc->Row(Index);
         FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
-    }
+    };
+    for (Coord i = meetFirst; i < fullFirst; ++i) add(i);
+    for (Coord i = fullEnd; i < meetEnd; ++i) add(i);
+    AddFullRows(top + fullFirst, top + fullEnd);
+    Compact();
     FMerged = false;
 }
 
-// The band's pixel spans in the rows of Rows, to Emit(y, x1, x2).
+void WideStroke::AddFullRows(Coord First, Coord End) {
+    if (First >= End) return;
+    if (FFullRows.empty()) FFullRows.assign(static_cast<std::size_t>(FClip.Height()) + 1, 0);
+    ++FFullRows[static_cast<std::size_t>(First - FClip.Top)];
+    --FFullRows[static_cast<std::size_t>(End - FClip.Top)];
+}
+
+void WideStroke::Compact() {
+    if (FCover.Spans().size() < FCompactAt) return;
+    FCover.Normalize();
+    FCompactAt = 2 * FCover.Spans().size() + kCompactSlack;
+}
+
+// The band's pixel spans in the rows of Area, to Emit(y, x1, x2); a
+// slanted band's only in the rows where it meets Area's columns.
 template <class Emit>
-void WideStroke::BandRows(Point From, Point To, const Box& Rows, Emit&& Out) {
+void WideStroke::BandRows(Point From, Point To, const Box& Area, Emit&& Out) {
     if (From.X == To.X || From.Y == To.Y) {
         const Box box = AxisBand(From, To, FWidth);
-        for (Coord y = std::max(box.Top, Rows.Top); y < std::min(box.Bottom, Rows.Bottom); ++y)
+        for (Coord y = std::max(box.Top, Area.Top); y < std::min(box.Bottom, Area.Bottom); ++y)
             Out(y, box.Left, box.Right);
         return;
     }
     const std::array<Point, 4> corners = BandCorners(From, To, FWidth);
     const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
                                                  [](Point a, Point b) { return a.Y < b.Y; });
+    const auto [first, last] = RowsWithin(corners, Area.Left, Area.Right);
     FScan.Reset(corners);
-    for (Coord y = std::max(low->Y, Rows.Top); y < std::min(high->Y, Rows.Bottom); ++y) {
+    for (Coord y = std::max({low->Y, Area.Top, first}); y < std::min({high->Y, Area.Bottom, last + 1}); ++y) {
         FScan.Row(y, FColumns);
         for (std::size_t i = 0; i + 1 < FColumns.size(); i += 2) Out(y, FColumns[i], FColumns[i + 1]);
     }
@@ -331,6 +416,7 @@ void WideStroke::AddBand(Point From, Point To) {
     } else {
         BandRows(From, To, FClip, [&](Coord Y, Coord X1, Coord X2) { FCover.Add(Y, X1, X2); });
     }
+    Compact();
     FMerged = false;
 }
 
@@ -348,6 +434,12 @@ Coverage& WideStroke::Pixels() {
         FCover = Coverage(FClip);
         for (Coord y = FClip.Top; y < FClip.Bottom; ++y) FCover.Add(y, FClip.Left, FClip.Right);
     } else {
+        Coord spanning = 0;
+        for (std::size_t i = 0; i + 1 < FFullRows.size(); ++i) {
+            spanning += FFullRows[i];
+            if (spanning > 0) FCover.Add(FClip.Top + static_cast<Coord>(i), FClip.Left, FClip.Right);
+        }
+        FFullRows.clear();
         FCover.Normalize();
     }
     FMerged = true;

@@ -28,6 +28,9 @@ public:
     explicit Disc(Coord Width);
     // The top row's offset from the centre.
     Coord Top() const { return -(FWidth / 2); }
+    // The row through the centre, the widest: each row lies within every
+    // row nearer to it.
+    Coord Middle() const { return FWidth / 2; }
     Coord Rows() const { return FWidth; }
     // Row Index (0 .. Rows() - 1).
     DiscRow Row(Coord Index) const;
@@ -84,14 +87,18 @@ public:
 
 private:
     template <class Emit>
-    void BandRows(Point From, Point To, const Box& Rows, Emit&& Out);
+    void BandRows(Point From, Point To, const Box& Area, Emit&& Out);
     const std::vector<Span>& StepBand(Coord Dx, Coord Dy);
+    void AddFullRows(Coord First, Coord End);
+    void Compact();
 
     Coord FWidth;
     Box FClip;
     Box FWindow;
     std::shared_ptr<const Disc> FDisc;
     Coverage FCover;
+    std::vector<Coord> FFullRows;   // per clip row: how many added rows span all its columns, as differences
+    std::size_t FCompactAt = 0;     // merge the spans once there are this many
     bool FMerged = false;
     bool FCoversClip = false;
     std::vector<Coord> FColumns;  // scratch: a band row's crossings
