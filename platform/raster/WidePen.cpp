@@ -18,17 +18,17 @@ constexpr Coord kKeptDiscRows = 4096;
 constexpr std::size_t kCompactSlack = std::size_t{1} << 20;
 
 // The disc rows First .. End - 1 passing Holds, a test that a row passes
-// whenever a narrower one does: one range around the middle, found by
-// halving on either side of it (an empty range at First when none).
-template <class Test>
-std::pair<Coord, Coord> RowsWhere(const Disc& Shape, Coord First, Coord End, Test&& Holds) {
+// whenever a narrower one does: one range around the disc's Middle row,
+// found by halving on either side of it (an empty range at First when none).
+template <class Rows, class Test>
+std::pair<Coord, Coord> RowsWhere(Coord Middle, Coord First, Coord End, Rows&& Row, Test&& Holds) {
     if (First >= End) return {First, First};
-    const Coord widest = std::clamp(Shape.Middle(), First, End - 1);
-    if (!Holds(Shape.Row(widest))) return {First, First};
+    const Coord widest = std::clamp(Middle, First, End - 1);
+    if (!Holds(Row(widest))) return {First, First};
     Coord from = First, hi = widest;
     while (from < hi) {
         const Coord mid = from + (hi - from) / 2;
-        if (Holds(Shape.Row(mid)))
+        if (Holds(Row(mid)))
             hi = mid;
         else
             from = mid + 1;
@@ -36,7 +36,7 @@ std::pair<Coord, Coord> RowsWhere(const Disc& Shape, Coord First, Coord End, Tes
     Coord lo = widest + 1, to = End;
     while (lo < to) {
         const Coord mid = lo + (to - lo) / 2;
-        if (Holds(Shape.Row(mid)))
+        if (Holds(Row(mid)))
             lo = mid + 1;
         else
             to = mid;
@@ -212,24 +212,38 @@ void PaintUnion(const Device& Target, Coord Y, std::array<RowSpan, 3>& Spans, st
 // The disc is the interior of a Width x Width ellipse, centred so that an
 // even width has its extra pixel on the top/left side.
 Disc::Disc(Coord Width) : FWidth(std::max<Coord>(Width, 1)), FQuarter(std::max<Coord>(FWidth, 2), std::max<Coord>(FWidth, 2)) {
-    if (FWidth > kKeptDiscRows) return;
-    for (Coord d = 0; d < FWidth; ++d) FKept.push_back(WorkOut(d));
+    if (FWidth <= kKeptDiscRows) WorkOut(0, FWidth, FKept);
 }
 
 DiscRow Disc::Row(Coord Index) const {
-    return FKept.empty() ? WorkOut(Index) : FKept[static_cast<std::size_t>(Index)];
+    if (!FKept.empty()) return FKept[static_cast<std::size_t>(Index)];
+    thread_local std::vector<DiscRow> one;
+    WorkOut(Index, Index + 1, one);
+    return one.front();
 }
 
-DiscRow Disc::WorkOut(Coord Index) const {
-    // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's edge.
-    const Coord k = FQuarter.InteriorRows() - 1 - std::min(Index, FWidth - 1 - Index);
-    Coord inset = 0;
-    if (FWidth >= 2 && k > 0) {
-        thread_local std::vector<QuarterRow> row;
-        FQuarter.RowsOf(k, k + 1, row);
-        inset = row.front().Inset;
+void Disc::RowsOf(Coord First, Coord End, std::vector<DiscRow>& Rows) const {
+    if (FKept.empty()) return WorkOut(First, End, Rows);
+    Rows.assign(FKept.begin() + First, FKept.begin() + End);
+}
+
+void Disc::WorkOut(Coord First, Coord End, std::vector<DiscRow>& Rows) const {
+    Rows.clear();
+    if (First >= End) return;
+    // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's
+    // edge; the rows asked for take the quarter's rows from the one nearest
+    // the middle to the one nearest an edge.
+    const auto quarterRow = [&](Coord Index) { return FQuarter.InteriorRows() - 1 - std::min(Index, FWidth - 1 - Index); };
+    const Coord nearest = quarterRow(std::clamp(Middle(), First, End - 1));
+    const Coord farthest = std::max(quarterRow(First), quarterRow(End - 1));
+    thread_local std::vector<QuarterRow> quarter;
+    FQuarter.RowsOf(nearest, farthest + 1, quarter);
+    Rows.reserve(static_cast<std::size_t>(End - First));
+    for (Coord i = First; i < End; ++i) {
+        const Coord k = quarterRow(i);
+        const Coord inset = FWidth >= 2 && k > 0 ? quarter[static_cast<std::size_t>(k - nearest)].Inset : 0;
+        Rows.push_back({Top() + i, Top() + inset, Top() + FWidth - 1 - inset});
     }
-    return {Top() + Index, Top() + inset, Top() + FWidth - 1 - inset};
 }
 
 std::shared_ptr<const Disc> DiscOf(Coord Width) {
@@ -337,15 +351,19 @@ void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     const Coord first = std::max<Coord>(0, FClip.Top - top), end = std::min(FDisc->Rows(), FClip.Bottom - top);
     constexpr Coord kFewRows = 64;
     const bool few = end - first <= kFewRows;
-    const auto [meetFirst, meetEnd] = few ? std::pair{first, end} : RowsWhere(*FDisc, first, end, [&](DiscRow D) {
+    const auto row = [&](Coord Index) { return RowOfDisc(Index); };
+    const Coord middle = FDisc->Middle();
+    const auto [meetFirst, meetEnd] = few ? std::pair{first, end} : RowsWhere(middle, first, end, row, [&](DiscRow D) {
         return lo + D.Lo < FClip.Right && hi + D.Hi >= FClip.Left;
     });
-    const auto [fullFirst, fullEnd] = few ? std::pair{first, first} : RowsWhere(*FDisc, meetFirst, meetEnd, [&](DiscRow D) {
-        return lo + D.Lo <= FClip.Left && hi + D.Hi + 1 >= FClip.Right;
-    });
+    const auto [fullFirst, fullEnd] =
+        few ? std::pair{first, first} : RowsWhere(middle, meetFirst, meetEnd, row, [&](DiscRow D) {
+            return lo + D.Lo <= FClip.Left && hi + D.Hi + 1 >= FClip.Right;
+        });
     const auto add = [&](Coord Index) {
-        const DiscRow d = FDisc->Row(Index);
-        FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+        const DiscRow d = RowOfDisc(Index);
+        if (few) return FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+        AddPartRow(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
     };
     for (Coord i = meetFirst; i < fullFirst; ++i) add(i);
     for (Coord i = fullEnd; i < meetEnd; ++i) add(i);
@@ -354,11 +372,39 @@ void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     FMerged = false;
 }
 
+// A wide disc's rows are worked out together, a clip's height and more on
+// either side of the one asked for: the path's next points ask for nearly
+// the same rows.
+DiscRow WideStroke::RowOfDisc(Coord Index) {
+    if (FWidth <= kKeptDiscRows) return FDisc->Row(Index);
+    if (Index < FDiscFirst || Index >= FDiscFirst + static_cast<Coord>(FDiscRows.size())) {
+        const Coord margin = FClip.Height() + 64;
+        FDiscFirst = std::max<Coord>(0, Index - margin);
+        FDisc->RowsOf(FDiscFirst, std::min(FDisc->Rows(), Index + margin + 1), FDiscRows);
+    }
+    return FDiscRows[static_cast<std::size_t>(Index - FDiscFirst)];
+}
+
+WideStroke::ClipRow& WideStroke::RowOfClip(Coord Y) {
+    if (FClipRows.empty())
+        FClipRows.assign(static_cast<std::size_t>(FClip.Height()) + 1, {FClip.Left, FClip.Right, 0});
+    return FClipRows[static_cast<std::size_t>(Y - FClip.Top)];
+}
+
 void WideStroke::AddFullRows(Coord First, Coord End) {
     if (First >= End) return;
-    if (FFullRows.empty()) FFullRows.assign(static_cast<std::size_t>(FClip.Height()) + 1, 0);
-    ++FFullRows[static_cast<std::size_t>(First - FClip.Top)];
-    --FFullRows[static_cast<std::size_t>(End - FClip.Top)];
+    ++RowOfClip(First).FullChange;
+    --RowOfClip(End).FullChange;
+}
+
+// Many huge discs cross a row from the same edge of the clip: only the
+// farthest reach from each edge is kept.
+void WideStroke::AddPartRow(Coord Y, Coord X1, Coord X2) {
+    if (X1 > FClip.Left && X2 < FClip.Right) return FCover.Add(Y, X1, X2);
+    if (X1 >= X2 || X2 <= FClip.Left || X1 >= FClip.Right) return;
+    ClipRow& row = RowOfClip(Y);
+    if (X1 <= FClip.Left) row.FromLeft = std::max(row.FromLeft, X2);
+    if (X2 >= FClip.Right) row.FromRight = std::min(row.FromRight, X1);
 }
 
 void WideStroke::Compact() {
@@ -435,11 +481,18 @@ Coverage& WideStroke::Pixels() {
         for (Coord y = FClip.Top; y < FClip.Bottom; ++y) FCover.Add(y, FClip.Left, FClip.Right);
     } else {
         Coord spanning = 0;
-        for (std::size_t i = 0; i + 1 < FFullRows.size(); ++i) {
-            spanning += FFullRows[i];
-            if (spanning > 0) FCover.Add(FClip.Top + static_cast<Coord>(i), FClip.Left, FClip.Right);
+        for (std::size_t i = 0; i + 1 < FClipRows.size(); ++i) {
+            const ClipRow& row = FClipRows[i];
+            const Coord y = FClip.Top + static_cast<Coord>(i);
+            spanning += row.FullChange;
+            if (spanning > 0) {
+                FCover.Add(y, FClip.Left, FClip.Right);
+                continue;
+            }
+            FCover.Add(y, FClip.Left, row.FromLeft);
+            FCover.Add(y, row.FromRight, FClip.Right);
         }
-        FFullRows.clear();
+        FClipRows.clear();
         FCover.Normalize();
     }
     FMerged = true;
