@@ -75,6 +75,22 @@ void HugeEllipseEdge(benchmark::State& State) {
 }
 BENCHMARK(HugeEllipseEdge);
 
+// A ring round a tall, narrow bitmap whose widest pen's inner edge crosses
+// it from thousands of the ring's rows: each disc adds the rows its edge
+// crosses the bitmap in, the others are counted.
+void HugePenRingEdge(benchmark::State& State) {
+    TBitmap bitmap;
+    bitmap.SetSize(24, 10000);
+    TCanvas& c = *bitmap.Canvas();
+    c.Pen()->SetWidth(2147483600);
+    constexpr int kRadius = 536875912;
+    for (auto _ : State) {
+        c.Ellipse(12 - kRadius, 5000 - kRadius, 12 + kRadius, 5000 + kRadius);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(HugePenRingEdge)->Unit(benchmark::kMillisecond);
+
 void WideLine(benchmark::State& State) {
     Repeat(State, [](TCanvas& c) {
         c.Pen()->SetWidth(3);

@@ -253,19 +253,18 @@ private:
                             FBottomStart + FTopEdge + (FPoints - 1 - exit)});
     }
 
-    // Row K's discs in the two corners of one half, the bands along the
-    // row and the bands to row K + 1, each in the path's direction.
+    // Row K's discs in the two corners of one half and the bands of the
+    // diagonal steps to row K + 1, each in the path's direction. The bands
+    // along the row and of the straight steps up lie within the discs: a
+    // disc's middle column and middle row are as long as such a band.
     void AddRowStrokes(Coord K, bool Upper, WideStroke& Pen) const {
         const QuarterRow run = Row(K);
         const Coord y = Upper ? UpperRow(K) : LowerRow(K);
-        for (const bool right : {true, false}) {
-            const Coord enter = right ? RightX(run.Enter) : LeftX(run.Enter);
-            const Coord exit = right ? RightX(run.Exit) : LeftX(run.Exit);
-            Pen.AddDiscs(y, enter, exit);
-            Pen.AddBand({enter, y}, {exit, y});
-        }
+        Pen.AddDiscs(y, RightX(run.Enter), RightX(run.Exit));
+        Pen.AddDiscs(y, LeftX(run.Enter), LeftX(run.Exit));
         if (K >= FLastRow) return;
         const QuarterRow next = Row(K + 1);
+        if (next.Enter == run.Exit) return;
         const Coord ny = Upper ? UpperRow(K + 1) : LowerRow(K + 1);
         // Up the top-right and bottom-right corners, down the others.
         if (Upper) {

@@ -13,6 +13,60 @@ namespace {
 
 // Discs and step bands of pens up to this width are worked out once and kept.
 constexpr Coord kKeptDiscRows = 4096;
+// A stroke merges its spans once they outgrow twice their last merged count
+// by this many: a long path near the clip adds far more spans than pixels.
+constexpr std::size_t kCompactSlack = std::size_t{1} << 20;
+
+// The disc rows First .. End - 1 passing Holds, a test that a row passes
+// whenever a narrower one does: one range around the disc's Middle row,
+// found by halving on either side of it (an empty range at First when none).
+template <class Rows, class Test>
+std::pair<Coord, Coord> RowsWhere(Coord Middle, Coord First, Coord End, Rows&& Row, Test&& Holds) {
+    if (First >= End) return {First, First};
+    const Coord widest = std::clamp(Middle, First, End - 1);
+    if (!Holds(Row(widest))) return {First, First};
+    Coord from = First, hi = widest;
+    while (from < hi) {
+        const Coord mid = from + (hi - from) / 2;
+        if (Holds(Row(mid)))
+            hi = mid;
+        else
+            from = mid + 1;
+    }
+    Coord lo = widest + 1, to = End;
+    while (lo < to) {
+        const Coord mid = lo + (to - lo) / 2;
+        if (Holds(Row(mid)))
+            lo = mid + 1;
+        else
+            to = mid;
+    }
+    return {from, to};
+}
+
+// The rows, inclusive and widened by one, in which the convex polygon
+// Corners holds sample points of the columns Left .. Right - 1 (first >
+// last: none). The polygon's part between them is bounded by its corners
+// there and by its edges' crossings of the two columns.
+std::pair<Coord, Coord> RowsWithin(const std::array<Point, 4>& Corners, Coord Left, Coord Right) {
+    const double x1 = static_cast<double>(Left), x2 = static_cast<double>(Right - 1);
+    double top = HUGE_VAL, bottom = -HUGE_VAL;
+    for (std::size_t i = 0; i < Corners.size(); ++i) {
+        Point a = Corners[i], b = Corners[(i + 1) % Corners.size()];
+        if (a.X > b.X) std::swap(a, b);
+        const double ax = static_cast<double>(a.X), ay = static_cast<double>(a.Y);
+        const double bx = static_cast<double>(b.X), by = static_cast<double>(b.Y);
+        const double from = std::max(ax, x1), to = std::min(bx, x2);
+        if (from > to) continue;
+        // A column's edge holds its whole length.
+        const auto at = [&](double X) { return ay + (X - ax) * (by - ay) / (bx - ax); };
+        const double y1 = ax == bx ? ay : at(from), y2 = ax == bx ? by : at(to);
+        top = std::min({top, y1, y2});
+        bottom = std::max({bottom, y1, y2});
+    }
+    if (top > bottom) return {1, 0};
+    return {static_cast<Coord>(std::floor(top)) - 1, static_cast<Coord>(std::ceil(bottom)) + 1};
+}
 
 // Rounds half up, as GDI does the band's half widths.
 Coord RoundHalfUp(double Value) { return static_cast<Coord>(std::floor(Value + 0.5)); }
@@ -158,24 +212,38 @@ void PaintUnion(const Device& Target, Coord Y, std::array<RowSpan, 3>& Spans, st
 // The disc is the interior of a Width x Width ellipse, centred so that an
 // even width has its extra pixel on the top/left side.
 Disc::Disc(Coord Width) : FWidth(std::max<Coord>(Width, 1)), FQuarter(std::max<Coord>(FWidth, 2), std::max<Coord>(FWidth, 2)) {
-    if (FWidth > kKeptDiscRows) return;
-    for (Coord d = 0; d < FWidth; ++d) FKept.push_back(WorkOut(d));
+    if (FWidth <= kKeptDiscRows) WorkOut(0, FWidth, FKept);
 }
 
 DiscRow Disc::Row(Coord Index) const {
-    return FKept.empty() ? WorkOut(Index) : FKept[static_cast<std::size_t>(Index)];
+    if (!FKept.empty()) return FKept[static_cast<std::size_t>(Index)];
+    thread_local std::vector<DiscRow> one;
+    WorkOut(Index, Index + 1, one);
+    return one.front();
 }
 
-DiscRow Disc::WorkOut(Coord Index) const {
-    // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's edge.
-    const Coord k = FQuarter.InteriorRows() - 1 - std::min(Index, FWidth - 1 - Index);
-    Coord inset = 0;
-    if (FWidth >= 2 && k > 0) {
-        thread_local std::vector<QuarterRow> row;
-        FQuarter.RowsOf(k, k + 1, row);
-        inset = row.front().Inset;
+void Disc::RowsOf(Coord First, Coord End, std::vector<DiscRow>& Rows) const {
+    if (FKept.empty()) return WorkOut(First, End, Rows);
+    Rows.assign(FKept.begin() + First, FKept.begin() + End);
+}
+
+void Disc::WorkOut(Coord First, Coord End, std::vector<DiscRow>& Rows) const {
+    Rows.clear();
+    if (First >= End) return;
+    // Row K of the quarter lies InteriorRows() - 1 - K rows from the disc's
+    // edge; the rows asked for take the quarter's rows from the one nearest
+    // the middle to the one nearest an edge.
+    const auto quarterRow = [&](Coord Index) { return FQuarter.InteriorRows() - 1 - std::min(Index, FWidth - 1 - Index); };
+    const Coord nearest = quarterRow(std::clamp(Middle(), First, End - 1));
+    const Coord farthest = std::max(quarterRow(First), quarterRow(End - 1));
+    thread_local std::vector<QuarterRow> quarter;
+    FQuarter.RowsOf(nearest, farthest + 1, quarter);
+    Rows.reserve(static_cast<std::size_t>(End - First));
+    for (Coord i = First; i < End; ++i) {
+        const Coord k = quarterRow(i);
+        const Coord inset = FWidth >= 2 && k > 0 ? quarter[static_cast<std::size_t>(k - nearest)].Inset : 0;
+        Rows.push_back({Top() + i, Top() + inset, Top() + FWidth - 1 - inset});
     }
-    return {Top() + Index, Top() + inset, Top() + FWidth - 1 - inset};
 }
 
 std::shared_ptr<const Disc> DiscOf(Coord Width) {
@@ -249,7 +317,8 @@ void PaintWideSegment(const Device& Target, Point From, Point To, Coord Width, R
 }
 
 WideStroke::WideStroke(const Box& Clip, Coord Width)
-    : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip) {}
+    : FWidth(Width), FClip(Clip), FWindow(Clip.Inflated(ReachOf(Width))), FDisc(DiscOf(Width)), FCover(Clip),
+      FCompactAt(kCompactSlack) {}
 
 bool WideStroke::ReachesFrom(const Box& Points) const {
     // The least distance between the pixels Lo1..Hi1 and Lo2..Hi2 of one axis.
@@ -274,30 +343,92 @@ bool WideStroke::CoversFromSome(const Box& Points) const {
 void WideStroke::AddDiscs(Coord Y, Coord X1, Coord X2) {
     if (Y < FWindow.Top || Y >= FWindow.Bottom) return;
     const Coord lo = std::min(X1, X2), hi = std::max(X1, X2);
-    // Only the disc's rows inside the clip can add pixels.
+    // Only the disc's rows inside the clip can add pixels: those that meet
+    // its columns, of which those spanning them all are only counted. A
+    // huge disc thus costs the rows its edge crosses the clip in; a few
+    // rows are cheaper added than searched.
     const Coord top = Y + FDisc->Top();
     const Coord first = std::max<Coord>(0, FClip.Top - top), end = std::min(FDisc->Rows(), FClip.Bottom - top);
-    for (Coord i = first; i < end; ++i) {
-        const DiscRow d = FDisc->Row(i);
-        FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
-    }
+    constexpr Coord kFewRows = 64;
+    const bool few = end - first <= kFewRows;
+    const auto row = [&](Coord Index) { return RowOfDisc(Index); };
+    const Coord middle = FDisc->Middle();
+    const auto [meetFirst, meetEnd] = few ? std::pair{first, end} : RowsWhere(middle, first, end, row, [&](DiscRow D) {
+        return lo + D.Lo < FClip.Right && hi + D.Hi >= FClip.Left;
+    });
+    const auto [fullFirst, fullEnd] =
+        few ? std::pair{first, first} : RowsWhere(middle, meetFirst, meetEnd, row, [&](DiscRow D) {
+            return lo + D.Lo <= FClip.Left && hi + D.Hi + 1 >= FClip.Right;
+        });
+    const auto add = [&](Coord Index) {
+        const DiscRow d = RowOfDisc(Index);
+        if (few) return FCover.Add(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+        AddPartRow(Y + d.Dy, lo + d.Lo, hi + d.Hi + 1);
+    };
+    for (Coord i = meetFirst; i < fullFirst; ++i) add(i);
+    for (Coord i = fullEnd; i < meetEnd; ++i) add(i);
+    AddFullRows(top + fullFirst, top + fullEnd);
+    Compact();
     FMerged = false;
 }
 
-// The band's pixel spans in the rows of Rows, to Emit(y, x1, x2).
+// A wide disc's rows are worked out together, a clip's height and more on
+// either side of the one asked for: the path's next points ask for nearly
+// the same rows.
+DiscRow WideStroke::RowOfDisc(Coord Index) {
+    if (FWidth <= kKeptDiscRows) return FDisc->Row(Index);
+    if (Index < FDiscFirst || Index >= FDiscFirst + static_cast<Coord>(FDiscRows.size())) {
+        const Coord margin = FClip.Height() + 64;
+        FDiscFirst = std::max<Coord>(0, Index - margin);
+        FDisc->RowsOf(FDiscFirst, std::min(FDisc->Rows(), Index + margin + 1), FDiscRows);
+    }
+    return FDiscRows[static_cast<std::size_t>(Index - FDiscFirst)];
+}
+
+WideStroke::ClipRow& WideStroke::RowOfClip(Coord Y) {
+    if (FClipRows.empty())
+        FClipRows.assign(static_cast<std::size_t>(FClip.Height()) + 1, {FClip.Left, FClip.Right, 0});
+    return FClipRows[static_cast<std::size_t>(Y - FClip.Top)];
+}
+
+void WideStroke::AddFullRows(Coord First, Coord End) {
+    if (First >= End) return;
+    ++RowOfClip(First).FullChange;
+    --RowOfClip(End).FullChange;
+}
+
+// Many huge discs cross a row from the same edge of the clip: only the
+// farthest reach from each edge is kept.
+void WideStroke::AddPartRow(Coord Y, Coord X1, Coord X2) {
+    if (X1 > FClip.Left && X2 < FClip.Right) return FCover.Add(Y, X1, X2);
+    if (X1 >= X2 || X2 <= FClip.Left || X1 >= FClip.Right) return;
+    ClipRow& row = RowOfClip(Y);
+    if (X1 <= FClip.Left) row.FromLeft = std::max(row.FromLeft, X2);
+    if (X2 >= FClip.Right) row.FromRight = std::min(row.FromRight, X1);
+}
+
+void WideStroke::Compact() {
+    if (FCover.Spans().size() < FCompactAt) return;
+    FCover.Normalize();
+    FCompactAt = 2 * FCover.Spans().size() + kCompactSlack;
+}
+
+// The band's pixel spans in the rows of Area, to Emit(y, x1, x2); a
+// slanted band's only in the rows where it meets Area's columns.
 template <class Emit>
-void WideStroke::BandRows(Point From, Point To, const Box& Rows, Emit&& Out) {
+void WideStroke::BandRows(Point From, Point To, const Box& Area, Emit&& Out) {
     if (From.X == To.X || From.Y == To.Y) {
         const Box box = AxisBand(From, To, FWidth);
-        for (Coord y = std::max(box.Top, Rows.Top); y < std::min(box.Bottom, Rows.Bottom); ++y)
+        for (Coord y = std::max(box.Top, Area.Top); y < std::min(box.Bottom, Area.Bottom); ++y)
             Out(y, box.Left, box.Right);
         return;
     }
     const std::array<Point, 4> corners = BandCorners(From, To, FWidth);
     const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
                                                  [](Point a, Point b) { return a.Y < b.Y; });
+    const auto [first, last] = RowsWithin(corners, Area.Left, Area.Right);
     FScan.Reset(corners);
-    for (Coord y = std::max(low->Y, Rows.Top); y < std::min(high->Y, Rows.Bottom); ++y) {
+    for (Coord y = std::max({low->Y, Area.Top, first}); y < std::min({high->Y, Area.Bottom, last + 1}); ++y) {
         FScan.Row(y, FColumns);
         for (std::size_t i = 0; i + 1 < FColumns.size(); i += 2) Out(y, FColumns[i], FColumns[i + 1]);
     }
@@ -331,6 +462,7 @@ void WideStroke::AddBand(Point From, Point To) {
     } else {
         BandRows(From, To, FClip, [&](Coord Y, Coord X1, Coord X2) { FCover.Add(Y, X1, X2); });
     }
+    Compact();
     FMerged = false;
 }
 
@@ -348,6 +480,19 @@ Coverage& WideStroke::Pixels() {
         FCover = Coverage(FClip);
         for (Coord y = FClip.Top; y < FClip.Bottom; ++y) FCover.Add(y, FClip.Left, FClip.Right);
     } else {
+        Coord spanning = 0;
+        for (std::size_t i = 0; i + 1 < FClipRows.size(); ++i) {
+            const ClipRow& row = FClipRows[i];
+            const Coord y = FClip.Top + static_cast<Coord>(i);
+            spanning += row.FullChange;
+            if (spanning > 0) {
+                FCover.Add(y, FClip.Left, FClip.Right);
+                continue;
+            }
+            FCover.Add(y, FClip.Left, row.FromLeft);
+            FCover.Add(y, row.FromRight, FClip.Right);
+        }
+        FClipRows.clear();
         FCover.Normalize();
     }
     FMerged = true;

@@ -28,12 +28,17 @@ public:
     explicit Disc(Coord Width);
     // The top row's offset from the centre.
     Coord Top() const { return -(FWidth / 2); }
+    // The row through the centre, the widest: each row lies within every
+    // row nearer to it.
+    Coord Middle() const { return FWidth / 2; }
     Coord Rows() const { return FWidth; }
     // Row Index (0 .. Rows() - 1).
     DiscRow Row(Coord Index) const;
+    // Rows First .. End - 1, worked out together (cheaper than one by one).
+    void RowsOf(Coord First, Coord End, std::vector<DiscRow>& Rows) const;
 
 private:
-    DiscRow WorkOut(Coord Index) const;
+    void WorkOut(Coord First, Coord End, std::vector<DiscRow>& Rows) const;
     Coord FWidth;
     Quadrant FQuarter;
     std::vector<DiscRow> FKept;
@@ -84,14 +89,29 @@ public:
 
 private:
     template <class Emit>
-    void BandRows(Point From, Point To, const Box& Rows, Emit&& Out);
+    void BandRows(Point From, Point To, const Box& Area, Emit&& Out);
     const std::vector<Span>& StepBand(Coord Dx, Coord Dy);
+    // What huge discs add to a row of the clip: how far their spans from
+    // its left and right edges reach, and the change in how many of them
+    // span it whole from the row above.
+    struct ClipRow {
+        Coord FromLeft, FromRight, FullChange;
+    };
+    DiscRow RowOfDisc(Coord Index);
+    ClipRow& RowOfClip(Coord Y);
+    void AddFullRows(Coord First, Coord End);
+    void AddPartRow(Coord Y, Coord X1, Coord X2);
+    void Compact();
 
     Coord FWidth;
     Box FClip;
     Box FWindow;
     std::shared_ptr<const Disc> FDisc;
     Coverage FCover;
+    std::vector<DiscRow> FDiscRows;  // a wide disc's rows from FDiscFirst on
+    Coord FDiscFirst = 0;
+    std::vector<ClipRow> FClipRows;  // the clip's rows and one below, once a huge disc adds to them
+    std::size_t FCompactAt = 0;     // merge the spans once there are this many
     bool FMerged = false;
     bool FCoversClip = false;
     std::vector<Coord> FColumns;  // scratch: a band row's crossings

@@ -627,6 +627,38 @@ TEST(CanvasWidePen, AHugePenCoveringTheBoardFromAPointOfTheCurveFillsIt) {
     EXPECT_EQ(drawn, expected);
 }
 
+// A board tall enough that a wide disc's rows are searched for where its
+// edge crosses the board, and counted where they span it, paints what the
+// same ring paints on short strips of it, whose rows are added one by one:
+// a ring whose pen's inner edge crosses the board, and one whose outer
+// edge runs down it.
+TEST(CanvasWidePen, AWideRingOnATallBoardPaintsWhatItPaintsOnShortStrips) {
+    constexpr int kW = 24, kH = 400, kStrip = 40, kPen = 20000, kHalf = kPen / 2;
+    const struct {
+        const char* Name;
+        int CentreX, Radius;
+    } rings[] = {{"inner edge", kW / 2, kHalf + 150}, {"outer edge", kW / 2 - 2 * kHalf + 30, kHalf - 20}};
+    for (const auto& ring : rings) {
+        SCOPED_TRACE(ring.Name);
+        const auto drawn = [&](int Height, int Top) {
+            return Drawn(kW, Height, [&](TCanvas& c) {
+                c.Pen()->SetMode(TPenMode::pmXor);
+                c.Pen()->SetColor(clWhite);
+                c.Pen()->SetWidth(kPen);
+                c.Brush()->SetStyle(TBrushStyle::bsClear);
+                const int y = kH / 2 - Top;
+                c.Ellipse(ring.CentreX - ring.Radius, y - ring.Radius, ring.CentreX + ring.Radius, y + ring.Radius);
+            });
+        };
+        std::string strips;
+        for (int top = 0; top < kH; top += kStrip) strips += drawn(kStrip, top);
+        const std::string tall = drawn(kH, 0);
+        EXPECT_EQ(tall, strips);
+        EXPECT_NE(tall.find('#'), std::string::npos);
+        EXPECT_NE(tall.find('.'), std::string::npos);
+    }
+}
+
 // ---- copying ------------------------------------------------------------------------------
 
 TBitmap& Stripes(TBitmap& Bitmap, int W, int H) {
