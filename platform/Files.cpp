@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/SysUtils.hpp"
 
@@ -17,10 +18,19 @@ String Reason(int Error) {
     return std::strerror(Error);
 }
 
+thread_local TFileReads* Recording = nullptr;
+
 }  // namespace
+
+TFileReads::TFileReads(std::vector<String>& Names) : FNames(Names), FOuter(std::exchange(Recording, this)) {}
+
+TFileReads::~TFileReads() {
+    Recording = FOuter;
+}
 
 String ReadFileShared(const String& FileName) {
     const auto fail = [&](const String& Why) { throw EInOutError("Cannot read file '" + FileName + "': " + Why); };
+    if (Recording) Recording->FNames.push_back(FileName);
     CheckFileName("read", FileName);
     // Non-blocking, so that a FIFO nobody writes cannot hold the open; the
     // type is checked before the first read.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/Classes.hpp"
 
@@ -73,3 +74,19 @@ void WriteFileAtomically(const String& FileName, std::string_view Bytes);
 // else (a FIFO, a device) is refused without waiting for it. Raises
 // EInOutError naming the file and the reason.
 String ReadFileShared(const String& FileName);
+
+// While one lives (the innermost of several), every name ReadFileShared is
+// asked for on this thread, read or not, is added to Names: the data files a step loads, for a
+// viewer that reads them again when one is saved.
+class TFileReads {
+public:
+    explicit TFileReads(std::vector<String>& Names);
+    ~TFileReads();
+    TFileReads(const TFileReads&) = delete;
+    TFileReads& operator=(const TFileReads&) = delete;
+
+private:
+    friend String ReadFileShared(const String& FileName);
+    std::vector<String>& FNames;
+    TFileReads* FOuter;
+};

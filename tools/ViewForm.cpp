@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
+#include "platform/SysUtils.hpp"
+#include "platform/backends/Headless.hpp"
 #include "platform/streaming/Registry.hpp"
 
 namespace {
@@ -93,8 +96,9 @@ private:
     std::vector<String> FLines;
 };
 
-TViewForm::TViewForm(TComponent* AOwner, const String& FileName, bool Keeping, std::ostream& Errors)
-    : TForm(AOwner), FFileName(FileName), FErrors(Errors) {
+TViewForm::TViewForm(TComponent* AOwner, const String& FileName, bool Keeping, std::ostream& Errors,
+                     const String& Setup)
+    : TForm(AOwner), FFileName(FileName), FSetup(Setup), FRaising(!Keeping), FErrors(Errors) {
     try {
         ReadInto(this, ReadFile(FileName));
     } catch (const EReadError& e) {
@@ -106,6 +110,22 @@ TViewForm::TViewForm(TComponent* AOwner, const String& FileName, bool Keeping, s
         SetClientWidth(std::max(ClientWidth(), std::min(FBar->FittingWidth(), kWidest)));
         FBar->Fit(ClientWidth());
         SetClientHeight(std::max(ClientHeight(), FBar->Height()));
+    }
+}
+
+void TViewForm::AfterConstruction() {
+    TForm::AfterConstruction();
+    // Past the start, a bad setup is shown as a bad resource is.
+    const bool raising = std::exchange(FRaising, false);
+    // A panel that could not be read has nothing to set up.
+    if (FSetup.empty() || FBar) return;
+    FDataFiles.clear();
+    try {
+        const TFileReads reads(FDataFiles);
+        THeadlessBackend::RunSetup(FSetup, this);
+    } catch (const TScriptError& e) {
+        if (raising) throw;
+        ShowError(e.Message());
     }
 }
 

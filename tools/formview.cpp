@@ -1,10 +1,11 @@
-// formview FILE.dfm [--watch] [--scale N | --headless --script FILE | --shots DIR]
+// formview FILE.dfm [--watch] [--setup SCRIPT] [--scale N | --headless --script FILE | --shots DIR]
 // formview --reference [CLASS] [--markdown]
 // (the options may also come before the file)
 // Shows any form resource made of the platform's and the library's
-// controls; every event binding prints "event HANDLER SENDER". With
-// --watch the panel is read again whenever its file is saved; Ctrl+click
-// on a control prints it in resource syntax.
+// controls; every event binding prints "event HANDLER SENDER". The setup
+// script's set and call lines run on each panel read. With --watch the
+// panel is read again whenever its file, its setup or a data file the
+// setup loads is saved; Ctrl+click on a control prints it in resource syntax.
 
 #include <algorithm>
 #include <iostream>
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: formview FILE.dfm [--watch] [--scale N | --headless --script FILE | --shots DIR]\n"
+    "usage: formview FILE.dfm [--watch] [--setup SCRIPT] [--scale N | --headless --script FILE | --shots DIR]\n"
     "       formview --reference [CLASS] [--markdown]\n";
 
 // The window backend with the inspector: a left press with Ctrl held prints
@@ -95,12 +96,36 @@ bool AsksForReference(const std::vector<char*>& Options) {
     return std::any_of(Options.begin(), Options.end(), [](const char* o) { return String(o) == "--reference"; });
 }
 
+// Takes "--setup SCRIPT" out of Options (before the file is looked for, so
+// that SCRIPT is not taken for it); "" without one. False for a --setup
+// without its script.
+bool TakeSetup(std::vector<char*>& Options, String& Setup) {
+    const auto it = std::find_if(Options.begin(), Options.end(), [](const char* o) { return String(o) == "--setup"; });
+    if (it == Options.end()) return true;
+    if (std::next(it) == Options.end()) return false;
+    Setup = *std::next(it);
+    Options.erase(it, it + 2);
+    return true;
+}
+
+// Watches a file the panel depends on; one that cannot be watched (its
+// folder is missing) is said and left out, the panel goes on.
+void WatchFile(TFileWatch& Files, const String& FileName) {
+    try {
+        Files.Add(FileName);
+    } catch (const Exception& e) {
+        std::cerr << "formview: " << e.Message() << std::endl;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> options(argv + 1, argv + argc);
+    String setup;
+    const bool setupTaken = TakeSetup(options, setup);
     const std::optional<String> resource = TakeOperand(options);
-    if (!resource && !AsksForReference(options)) {
+    if (!setupTaken || (!resource && !AsksForReference(options)) || (!setup.empty() && !resource)) {
         std::cerr << kUsage;
         return 2;
     }
@@ -110,13 +135,22 @@ int main(int argc, char** argv) {
     TViewForm* form = nullptr;
     bool watching = false;
     std::unique_ptr<TFileWatch> files;
+    // The data files a setup loads may change from one read to the next:
+    // each read's are added (a file once loaded stays watched).
+    const auto watchDataFiles = [&] {
+        for (const String& file : form->DataFiles()) WatchFile(*files, file);
+    };
     const auto createForms = [&] {
-        Application->CreateForm(form, *resource, watching, std::cerr);
+        Application->CreateForm(form, *resource, watching, std::cerr, setup);
         if (!watching) return;
         files = std::make_unique<TFileWatch>();
         files->Add(*resource);
+        if (!setup.empty()) WatchFile(*files, setup);
+        watchDataFiles();
         Application->Backend()->WatchDescriptor(files->Fd(), [&] {
-            if (files->TakeChanges()) form->Reload();
+            if (!files->TakeChanges()) return;
+            form->Reload();
+            watchDataFiles();
         });
     };
     TProgram program{"formview", "formview-screens", createForms, OpenInspectingWindow};

@@ -1,5 +1,6 @@
 #include "platform/backends/Headless.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -111,7 +112,7 @@ void THeadlessBackend::Fail(const String& Message) const {
 }
 
 TCustomForm* THeadlessBackend::Form() const {
-    TCustomForm* form = Application->MainForm();
+    TCustomForm* form = FForm ? FForm : Application->MainForm();
     if (!form) Fail("there is no form");
     return form;
 }
@@ -284,6 +285,22 @@ std::vector<TInputEvent> THeadlessBackend::RunLine(const String& Text) {
         return command.Run(*this, line);
     }
     Fail("unknown command '" + Abbreviated(line.Words[0]) + "'");
+}
+
+void THeadlessBackend::RunSetup(const String& ScriptFile, TCustomForm* Form) {
+    THeadlessBackend script(ScriptFile);
+    script.FForm = Form;
+    const auto skipped = [](const String& Line) {
+        std::istringstream in(WithoutComment(Line));
+        String command;
+        in >> command;
+        return command != "set" && command != "call" &&
+               std::any_of(Commands().begin(), Commands().end(), [&](const TCommand& c) { return command == c.Name; });
+    };
+    while (script.FNext < script.FLines.size()) {
+        const String& line = script.FLines[script.FNext++];
+        if (!skipped(line)) script.RunLine(line);
+    }
 }
 
 // ---- what the commands do ------------------------------------------------------------------

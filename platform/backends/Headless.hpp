@@ -54,6 +54,12 @@ public:
     // What reload does (empty: the program offers no reload).
     void SetReload(std::function<void()> Reload) { FReload = std::move(Reload); }
 
+    // Runs the set and call lines of the script ScriptFile on Form, whatever
+    // backend runs the program; its other lines are input for a scripted run
+    // and are skipped. Output as in a scripted run; a bad line raises
+    // TScriptError("FILE:LINE: message").
+    static void RunSetup(const String& ScriptFile, TCustomForm* Form);
+
 private:
     struct TLine;
     struct TCommand;
@@ -87,6 +93,7 @@ private:
     TShiftState FButtons;
     std::ostream* FOut;
     std::function<void()> FReload;
+    TCustomForm* FForm = nullptr;  // none: the application's main form
 };
 
 // Writes a PNG of every tab sheet of the main form (each page selected in

@@ -42,20 +42,36 @@ bool WaitForErrors(const TProcess& Program, const std::string& Text) {
     return false;
 }
 
-// The window shows what formview --shots makes of the same file, each
-// pixel as a Scale x Scale block.
-void ExpectShows(const TRgbImage& Shown, const std::string& File) {
+// What formview --shots makes of File (Options added), run in Directory.
+std::unique_ptr<TBitmap> Shot(const std::string& File, const std::vector<std::string>& Options = {},
+                              const std::string& Directory = ".") {
     const std::string shots = FreshDirectory("formview-watch-shots");
-    ASSERT_EQ(RunTool("", {QX_FORMVIEW, File, "--shots", shots}).find("wrote"), 0u);
-    const auto form = ReadPng(shots + "/form.png");
-    ASSERT_EQ(Shown.Width, form->Width() * kScale);
-    ASSERT_EQ(Shown.Height, form->Height() * kScale);
-    int wrong = 0;
+    std::vector<std::string> argv{QX_FORMVIEW, File, "--shots", shots};
+    argv.insert(argv.end(), Options.begin(), Options.end());
+    TProcess shot(argv, "", Directory);
+    EXPECT_EQ(shot.Wait(10000), 0) << shot.Errors();
+    return ReadPng(shots + "/form.png");
+}
+
+// Whether the window shows Form, each pixel as a Scale x Scale block; if
+// not, the first pixel that differs.
+::testing::AssertionResult Shows(const TRgbImage& Shown, const TBitmap& Form) {
+    if (Shown.Width != Form.Width() * kScale || Shown.Height != Form.Height() * kScale)
+        return ::testing::AssertionFailure() << "the window is " << Shown.Width << "x" << Shown.Height;
     for (int y = 0; y < Shown.Height; ++y)
         for (int x = 0; x < Shown.Width; ++x)
-            if (Shown.Pixel(x, y) != (form->ScanLine(y / kScale)[x / kScale] & 0xFFFFFF) && wrong++ == 0)
-                ADD_FAILURE() << "first difference at " << x << ", " << y;
-    EXPECT_EQ(wrong, 0);
+            if (Shown.Pixel(x, y) != (Form.ScanLine(y / kScale)[x / kScale] & 0xFFFFFF))
+                return ::testing::AssertionFailure() << "first difference at " << x << ", " << y;
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult WaitToShow(const std::string& Display, TWindowId Window, const TBitmap& Form) {
+    ::testing::AssertionResult shown = ::testing::AssertionFailure();
+    for (int waited = 0; waited < 5000 && !shown; waited += 50) {
+        shown = Shows(CaptureWindow(Display, Window), Form);
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return shown;
 }
 
 TEST(DesktopFormview, ASavedFileShowsAtOnceAndABadOneKeepsThePanelUnderItsError) {
@@ -79,7 +95,7 @@ TEST(DesktopFormview, ASavedFileShowsAtOnceAndABadOneKeepsThePanelUnderItsError)
 
     Save(file, Lamp("clLime", 60));
     ASSERT_TRUE(WaitForPixel(x.Name(), window, lampAt(60), 76 * kScale, 0x00FF00, 5000));
-    ExpectShows(CaptureWindow(x.Name(), window), file);
+    EXPECT_TRUE(Shows(CaptureWindow(x.Name(), window), *Shot(file)));
     EXPECT_EQ(Geometry(x.Name(), window), place);
 
     // Ctrl held down before the press and let go after the output, as a hand does.
@@ -94,6 +110,38 @@ TEST(DesktopFormview, ASavedFileShowsAtOnceAndABadOneKeepsThePanelUnderItsError)
     // However soon after the inspected press, a click of its own.
     EXPECT_TRUE(view.WaitForOutput("event LampClick Lamp\n", 5000)) << view.Output();
     EXPECT_EQ(view.Output().find("LampDblClick"), std::string::npos) << view.Output();
+
+    RequestClose(x.Name(), window);
+    EXPECT_EQ(view.Wait(5000), 0) << view.Errors();
+}
+
+// A data file the setup loads (named relative to where formview runs) is
+// watched as the panel's file is: saving it shows its samples.
+TEST(DesktopFormview, ASavedDataFileOfTheSetupShowsAtOnce) {
+    SKIP_WITHOUT_DESKTOP();
+    const std::string dir = FreshDirectory("formview-watch-data");
+    const std::string file = dir + "/graph.dfm", setup = dir + "/graph.setup", data = dir + "/samples.txt";
+    Save(file, "object Panel: TForm\n  Caption = 'Watched graph'\n  ClientWidth = 200\n  ClientHeight = 120\n"
+               "  object Graph: TqxAGraph\n    Width = 200\n    Height = 120\n  end\nend\n");
+    Save(setup, "call Graph.LoadDataFromFile 'samples.txt'\n");
+    Save(data, "10\n90\n10\n90\n");
+    const std::vector<std::string> options{"--setup", setup};
+    const auto zigzag = Shot(file, options, dir);
+    const std::string flatDir = FreshDirectory("formview-watch-flat");
+    const std::string flatSamples = "50\n50\n50\n50\n50\n";
+    Save(flatDir + "/samples.txt", flatSamples);
+    const auto flat = Shot(file, options, flatDir);
+    TXvfb x;
+    TProcess view({QX_FORMVIEW, "--watch", file, "--setup", setup, "--scale", std::to_string(kScale)}, x.Name(), dir);
+    const TWindowId window = FindWindow(x.Name(), "Watched graph");
+    ASSERT_NE(window, 0u) << view.Errors();
+    ASSERT_TRUE(WaitToShow(x.Name(), window, *zigzag));
+    ASSERT_FALSE(Shows(CaptureWindow(x.Name(), window), *flat)) << "the two pictures do not differ";
+
+    Save(data, flatSamples);
+    EXPECT_TRUE(WaitToShow(x.Name(), window, *flat));
+    EXPECT_TRUE(view.WaitForOutput("Graph.LoadDataFromFile = True\nGraph.LoadDataFromFile = True\n", 5000))
+        << view.Output();
 
     RequestClose(x.Name(), window);
     EXPECT_EQ(view.Wait(5000), 0) << view.Errors();

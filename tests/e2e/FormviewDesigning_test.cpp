@@ -184,6 +184,86 @@ TEST(FormviewReload, TheScriptsReloadReadsTheFileAgain) {
     EXPECT_NE(demoWatch.Errors.find("this program takes no --watch"), std::string::npos) << demoWatch.Errors;
 }
 
+// Two graphs: Graph shows the samples its setup loads, Spare writes others.
+const char* const kGraphs = R"(object Panel: TForm
+  ClientWidth = 300
+  ClientHeight = 200
+  object Graph: TqxAGraph
+  end
+  object Spare: TqxAGraph
+    Visible = False
+  end
+end
+)";
+
+TProgramRun RunGraphs(const std::string& Setup, const std::string& Script, bool Watch = false) {
+    std::vector<std::string> arguments{WriteTempFile("graphs.dfm", kGraphs), "--setup", WriteTempFile("graphs.setup", Setup),
+                                       "--headless", "--script", WriteTempFile("graphs.script", Script)};
+    if (Watch) arguments.push_back("--watch");
+    return RunBinary(QX_FORMVIEW, arguments);
+}
+
+// The setup's set and call lines run on the panel read and again at each
+// reload, which so reads the data file they load as it is now; its
+// screenshot is a scripted run's business and is skipped.
+TEST(FormviewSetup, RunsOnEveryReadAndLoadsTheDataFileAsItIsThen) {
+    const std::string data = WriteTempFile("samples.txt", "10;20\n30;40\n");
+    const std::string shot = TempPath("setup.png");
+    std::filesystem::remove(shot);
+    const TProgramRun run = RunGraphs("# the samples\ncall Graph.LoadDataFromFile '" + data +
+                                          "'\nset Graph.VertDiv 5\nscreenshot " + shot + "\n",
+                                      "get Graph.LstValues.Count\nset Graph.VertDiv 2\ncall Spare.AddValues '70;80' True\n"
+                                      "call Spare.SaveDataToFile '" + data + "'\nreload\n"
+                                      "get Graph.LstValues.Count\nget Graph.LstValues[0]\nget Graph.VertDiv\n");
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    EXPECT_EQ(run.Output,
+              "Graph.LoadDataFromFile = True\nGraph.LstValues.Count = 2\nSpare.AddValues = 1\n"
+              "Spare.SaveDataToFile = True\nGraph.LoadDataFromFile = True\nGraph.LstValues.Count = 1\n"
+              "Graph.LstValues[0] = '70;80'\nGraph.VertDiv = 5\n");
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// A bad setup line stops a panel that is not watched at the start; a
+// watched one shows it over the panel and goes on.
+TEST(FormviewSetup, ABadLineIsAnErrorNamingTheSetupsLine) {
+    const std::string setup = "set Graph.VertDiv 5\nset Graph.VertDivs 2\n";
+    const std::string message = "graphs.setup:2: Graph has no property VertDivs; did you mean VertDiv?\n";
+    const TProgramRun unwatched = RunGraphs(setup, "");
+    EXPECT_EQ(unwatched.Status, 2);
+    EXPECT_NE(unwatched.Errors.find(message), std::string::npos) << unwatched.Errors;
+
+    const std::string shot = TempPath("bad-setup.png");
+    const TProgramRun watched = RunGraphs(setup, "get Graph.VertDiv\nscreenshot " + shot + "\n", true);
+    ASSERT_EQ(watched.Status, 0) << watched.Errors;
+    EXPECT_EQ(watched.Output, "Graph.VertDiv = 5\n");
+    EXPECT_NE(watched.Errors.find(message), std::string::npos) << watched.Errors;
+    ExpectPixel(*ReadPng(shot), 1, 1, kBar);
+
+    const TProgramRun noScript = RunBinary(QX_FORMVIEW, {WriteTempFile("graphs.dfm", kGraphs), "--setup"});
+    EXPECT_EQ(noScript.Status, 2);
+    const TProgramRun unknown = RunGraphs("cal Graph.Clear\n", "");
+    EXPECT_NE(unknown.Errors.find("graphs.setup:1: unknown command 'cal'"), std::string::npos) << unknown.Errors;
+}
+
+// The files a setup loads are the panel's data files, those of its last
+// read only, a missing one among them (a save may bring it).
+TEST(FormviewSetup, NamesTheDataFilesOfTheLastRead) {
+    RegisterGlowpanelClasses();
+    const std::string panel = WriteTempFile("graphs.dfm", kGraphs);
+    const std::string first = WriteTempFile("first.txt", "1;2\n"), second = WriteTempFile("second.txt", "3;4\n");
+    const std::string setup = WriteTempFile("graphs.setup", "call Graph.LoadDataFromFile '" + first + "'\n");
+    std::ostringstream errors;
+    TViewForm form(nullptr, panel, true, errors, setup);
+    form.AfterConstruction();  // as Application->CreateForm does
+    EXPECT_EQ(form.DataFiles(), std::vector<std::string>{first});
+
+    Rewrite(setup, "call Graph.LoadDataFromFile '" + second + "'\ncall Spare.LoadDataFromFile '" + first + "'\n");
+    form.Reload();
+    EXPECT_EQ(form.DataFiles(), (std::vector<std::string>{second, first}));
+    EXPECT_EQ(form.ShownError(), "");
+    EXPECT_EQ(errors.str(), "");
+}
+
 // docs/reference.md is what formview makes of the registry now: a property
 // added, renamed or given another default makes this fail until the file
 // is made again (build/tools/formview --reference --markdown > docs/reference.md).
