@@ -31,7 +31,7 @@ namespace {
 std::atomic<std::int64_t> HeapBytes{0};
 std::atomic<std::int64_t> HeapPeak{0};
 
-void* Counted(void* Block) {
+[[gnu::noinline]] void* Counted(void* Block) {
     if (!Block) throw std::bad_alloc();
     const std::int64_t now = HeapBytes += static_cast<std::int64_t>(malloc_usable_size(Block));
     std::int64_t peak = HeapPeak;
@@ -40,7 +40,7 @@ void* Counted(void* Block) {
     return Block;
 }
 
-void Uncounted(void* Block) {
+[[gnu::noinline]] void Uncounted(void* Block) {
     if (!Block) return;
     HeapBytes -= static_cast<std::int64_t>(malloc_usable_size(Block));
     std::free(Block);

@@ -17,78 +17,11 @@ namespace qxAGraph {
 
 using qxBase::ToInt;
 
-namespace {
-
-double FieldValue(std::string_view Field) {
-    while (Field.starts_with(' ')) Field.remove_prefix(1);
-    const TDecimal<double> number = ScanDecimal<double>(Field);
-    if (std::isinf(number.Value)) return std::copysign(DBL_MAX, number.Value);
-    return number.Value;
-}
-
-}  // namespace
-
-TSampleFields ReadSample(std::string_view Sample) {
-    TSampleFields sample;
-    while (!Sample.empty() && sample.Fields < TraceCount) {
-        const std::size_t end = Sample.find(';');
-        sample.Values[static_cast<std::size_t>(sample.Fields++)] = FieldValue(Sample.substr(0, end));
-        Sample = end == std::string_view::npos ? std::string_view() : Sample.substr(end + 1);
-    }
-    return sample;
-}
-
-// ---- parsed samples -----------------------------------------------------------------
-
-void TParsedSamples::Sync(const TStringList& List) {
-    if (IsCurrent(List)) return;
-    FFront = 0;
-    FFields.clear();
-    for (auto& values : FValues) values.clear();
-    FWidth = 0;
-    for (int i = 0; i < List.Count(); ++i) Push(List.Strings(i));
-    FRevision = List.Revision();
-}
-
-void TParsedSamples::Appended(const TStringList& List, std::string_view Sample, int Dropped) {
-    Push(Sample);
-    DropFront(static_cast<std::size_t>(Dropped));
-    FRevision = List.Revision();
-}
-
-const double* TParsedSamples::Values(int Trace) const {
-    return Trace <= FWidth ? FValues[static_cast<std::size_t>(Trace - 1)].data() + FFront : nullptr;
-}
-
-void TParsedSamples::Push(std::string_view Sample) {
-    const TSampleFields sample = ReadSample(Sample);
-    // A wider sample than any before gives the earlier ones zeros for the new fields.
-    for (; FWidth < sample.Fields; ++FWidth) FValues[static_cast<std::size_t>(FWidth)].assign(FFields.size(), 0.0);
-    for (int t = 0; t < FWidth; ++t)
-        FValues[static_cast<std::size_t>(t)].push_back(sample.Values[static_cast<std::size_t>(t)]);
-    FFields.push_back(static_cast<std::uint8_t>(sample.Fields));
-}
-
-// Samples leave at the front one or a few at a time; they are removed from
-// the vectors once they make up half of them.
-void TParsedSamples::DropFront(std::size_t Dropped) {
-    FFront += Dropped;
-    if (FFront < 4096 || FFront < FFields.size() / 2) return;
-    const auto front = static_cast<std::ptrdiff_t>(FFront);
-    FFields.erase(FFields.begin(), FFields.begin() + front);
-    for (int t = 0; t < FWidth; ++t) {
-        auto& values = FValues[static_cast<std::size_t>(t)];
-        values.erase(values.begin(), values.begin() + front);
-    }
-    FFront = 0;
-}
-
 // ---- the control ---------------------------------------------------------------------
 
 TqxAGraph::TqxAGraph(TComponent* AOwner)
     : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained),
-      FLstValues(std::make_unique<TStringList>()),
-      FSamples(std::make_unique<TParsedSamples>()) {
+      FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Numbers)) {
     SetHeight(305);
     SetWidth(433);
 }
@@ -119,7 +52,7 @@ void TqxAGraph::SetRangeStop(int Value) {
 
 void TqxAGraph::SetMaxItems(int Value) {
     Change(FMaxItems, Value, [this] {
-        Trim();
+        FLstValues->Trim(FMaxItems);
         Paint();
     });
 }
@@ -136,19 +69,17 @@ void TqxAGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 // ---- samples ------------------------------------------------------------------------
 
-int TqxAGraph::Trim() {
-    if (FMaxItems <= 0) return 0;
-    const int excess = FLstValues->Count() - FMaxItems;
-    if (excess <= 0) return 0;
-    FLstValues->DeleteRange(0, excess);
-    return excess;
+int TqxAGraph::AddValues(const String& Text, bool Repaint) {
+    FLstValues->Append(Text, FMaxItems);
+    return Added(Repaint);
 }
 
-int TqxAGraph::AddValues(const String& Text, bool Repaint) {
-    const bool parsed = FSamples->IsCurrent(*FLstValues);
-    FLstValues->Add(Text);
-    const int dropped = Trim();
-    if (parsed) FSamples->Appended(*FLstValues, Text, dropped);
+int TqxAGraph::AddValues(std::span<const double> Values, bool Repaint) {
+    FLstValues->Append(Values, FMaxItems);
+    return Added(Repaint);
+}
+
+int TqxAGraph::Added(bool Repaint) {
     const int held = FLstValues->Count();
     // The newest GraphWidth + 1 samples fill the area from edge to edge.
     const std::int64_t width = GraphWidth();
@@ -176,7 +107,7 @@ bool TqxAGraph::GetValues(int X, int, std::array<double, TraceCount>& Values) co
     Values.fill(0);
     const std::int64_t index = std::int64_t{X} - FLeftMargin + FRangeStart;
     if (index < 0 || index >= FLstValues->Count()) return false;
-    Values = ReadSample(FLstValues->Strings(static_cast<int>(index))).Values;
+    Values = ReadSample(FLstValues->Sample(index)).Values;
     return true;
 }
 
@@ -211,7 +142,7 @@ bool TqxAGraph::LoadDataFromFile(const String& FileName) {
         return false;
     }
     text.resize(std::min(text.size(), text.find('\0')));  // a NUL byte ends the text
-    FLstValues->SetText(text);
+    FLstValues->SetText(std::move(text));
     Paint();
     return true;
 }
@@ -250,7 +181,7 @@ void ForEachDivision(std::int64_t Count, std::int64_t Extent, std::int64_t Low, 
 // One drawing of the graph into its bitmap, in colour or in black and white.
 class TRenderer {
 public:
-    TRenderer(const TqxAGraph& Graph, TCanvas* Canvas, const TParsedSamples& Samples, bool Colour)
+    TRenderer(const TqxAGraph& Graph, TCanvas* Canvas, const qxSamples::TSampleList& Samples, bool Colour)
         : G(Graph),
           C(Canvas),
           Samples(Samples),
@@ -586,7 +517,7 @@ private:
 
     const TqxAGraph& G;
     TCanvas* C;
-    const TParsedSamples& Samples;
+    const qxSamples::TSampleList& Samples;
     const bool Colour;
     const TInt W, H, L, R, T, B, GW, GH;
     bool Over = false;
@@ -596,8 +527,7 @@ private:
 }  // namespace
 
 void TqxAGraph::RenderGraph(bool Colour) {
-    FSamples->Sync(*FLstValues);
-    TRenderer(*this, FBitmap->Canvas(), *FSamples, Colour).Render();
+    TRenderer(*this, FBitmap->Canvas(), *FLstValues, Colour).Render();
 }
 
 std::tuple<bool, std::uint64_t> TqxAGraph::LookExtras() const {
@@ -737,7 +667,7 @@ void Register() {
         .Color("MarkerColor", &G::MarkerColor, &G::SetMarkerColor)
         .Integer("MaxItems", &G::MaxItems, &G::SetMaxItems)
         .Strings("LstValues", &G::LstValues)
-        .Method("AddValues", &G::AddValues)
+        .Method("AddValues", static_cast<int (G::*)(const String&, bool)>(&G::AddValues))
         .Method("DeleteValues", &G::DeleteValues)
         .Method("Clear", &G::Clear)
         .Method("GetValues", +[](G* Graph, int X, int Y) { return ValuesText(*Graph, X, Y); })

@@ -32,30 +32,29 @@ void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text
 }  // namespace
 
 TqxDGraph::TqxDGraph(TComponent* AOwner)
-    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained), FLstValues(std::make_unique<TStringList>()) {
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained), FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Text)) {
     SetHeight(305);
     SetWidth(433);
 }
 
 void TqxDGraph::SetMaxItems(int Value) {
     Change(FMaxItems, Value, [this] {
-        TrimToMaxItems();
+        FLstValues->Trim(FMaxItems);
         Paint();
     });
 }
 
-// The oldest samples go, in one step however many there are.
-void TqxDGraph::TrimToMaxItems() {
-    if (FMaxItems <= 0) return;
-    const int excess = FLstValues->Count() - FMaxItems;
-    if (excess > 0) FLstValues->DeleteRange(0, excess);
-}
-
 int TqxDGraph::AddValues(const String& Text, bool Repaint) {
-    FLstValues->Add(Text);
-    TrimToMaxItems();
+    FLstValues->Append(Text, FMaxItems);
     if (Repaint) Paint();
     return FLstValues->Count();
+}
+
+int TqxDGraph::AddValues(std::span<const bool> Levels, bool Repaint) {
+    String text(Levels.size(), '0');
+    for (std::size_t i = 0; i < Levels.size(); ++i)
+        if (Levels[i]) text[i] = '1';
+    return AddValues(text, Repaint);
 }
 
 int TqxDGraph::DeleteValues(int Index, bool Repaint) {
@@ -280,7 +279,7 @@ void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vec
     const int low = LowLevel(A, N);
     bool wasHigh = false;
     for (int col = 0; col < static_cast<int>(Columns.size()); ++col) {
-        const String& sample = FLstValues->Strings(col);
+        const std::string_view sample = FLstValues->Sample(col);
         if (sample.size() < static_cast<std::size_t>(N)) return;
         const char level = sample[static_cast<std::size_t>(N) - 1];
         if (level != '0' && level != '1') return;
@@ -331,7 +330,7 @@ void Register() {
         .Integer("TextSize", &TqxDGraph::TextSize, &TqxDGraph::SetTextSize)
         .Integer("MaxItems", &TqxDGraph::MaxItems, &TqxDGraph::SetMaxItems)
         .Strings("LstValues", &TqxDGraph::LstValues)
-        .Method("AddValues", &TqxDGraph::AddValues)
+        .Method("AddValues", static_cast<int (TqxDGraph::*)(const String&, bool)>(&TqxDGraph::AddValues))
         .Method("DeleteValues", &TqxDGraph::DeleteValues)
         .Method("Clear", &TqxDGraph::Clear)
         .Method("SaveGraphToFile", &TqxDGraph::SaveGraphToFile);
