@@ -207,6 +207,7 @@ public:
 
 private:
     using TInt = std::int64_t;
+    using TRun = qxSamples::TColumnRun;
 
     void Pen(TColor Color) { C->Pen()->SetColor(Color); }
     void MoveTo(TInt X, TInt Y) { C->MoveTo(ToInt(X), ToInt(Y)); }
@@ -388,36 +389,6 @@ private:
         return y;
     }
 
-    // Samples First + D0 .. First + D1 that share column X.
-    struct TRun {
-        TInt X, D0, D1;
-    };
-
-    // The columns of the samples First .. Last, each a run of consecutive
-    // samples: one sample per pixel, or the range spread over the width.
-    std::vector<TRun> Columns(TInt First, TInt Last) const {
-        std::vector<TRun> runs;
-        const TInt n = Last - First;
-        if (G.ValuePosition() == vpPixels) {
-            for (TInt d = 0; d <= std::min(n, GW); ++d) runs.push_back({L + d, d, d});
-            return runs;
-        }
-        // Offsets 0 and 1 lie on the left edge, the others at trunc(d * GW / n).
-        runs.push_back({L, 0, std::min<TInt>(n, 1)});
-        const TInt e = GW < 0 ? -GW : GW;
-        for (TInt d = 2; d <= n;) {
-            const TInt c = static_cast<TInt>(TWide{d} * e / n);
-            const TInt end = e == 0 ? n : static_cast<TInt>(std::min<TWide>(n, ((TWide{c} + 1) * n - 1) / e));
-            const TInt x = L + (GW < 0 ? -c : c);
-            if (runs.back().X == x)
-                runs.back().D1 = end;
-            else
-                runs.push_back({x, d, end});
-            d = end + 1;
-        }
-        return runs;
-    }
-
     // For N = 1 .. 8, the first sample of From .. To with fewer than N
     // fields (NoSample when none).
     static constexpr TInt NoSample = std::numeric_limits<TInt>::max();
@@ -447,7 +418,7 @@ private:
             const TInt reach = pixels ? std::min(last, first + std::max<TInt>(0, GW + 1)) : last;
             const auto shortNear = FirstShort(first, reach);
             const auto shortFar = FirstShort(reach + 1, last);
-            const std::vector<TRun> columns = Columns(first, last);
+            const std::vector<TRun> columns = qxSamples::ColumnRuns(L, GW, last - first, !pixels);
             int hidden = 0;  // passes so far that reached the far samples
             for (int t = 1; t <= TraceCount; ++t) {
                 const bool shown = G.Traces().Contains(static_cast<TTracesType>(t - 1));

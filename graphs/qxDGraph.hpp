@@ -171,8 +171,14 @@ private:
     void DrawTimeScale(TCanvas* Canvas, const TArea& A);
     void DrawPreview(TCanvas* Canvas, const TArea& A);
     void DrawTraces(TCanvas* Canvas, const TArea& A);
-    void DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<std::int64_t>& Columns);
-    std::int64_t SampleColumn(const TArea& A, int Col) const;
+    struct TColumnLevels;
+    // For traces First .. First + 63, what the samples of each column do,
+    // up to the column where the last of them ends; FirstLevels is set to
+    // the levels of the first sample.
+    std::vector<TColumnLevels> ColumnLevels(const std::vector<qxSamples::TColumnRun>& Runs, int First,
+                                            std::uint64_t& FirstLevels) const;
+    void DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<qxSamples::TColumnRun>& Runs,
+                   const std::vector<TColumnLevels>& Columns, bool FirstHigh);
 
     std::unique_ptr<qxSamples::TSampleList> FLstValues;
 };

@@ -1,6 +1,7 @@
 #include "graphs/qxSamples.hpp"
 
 #include <cfloat>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -45,6 +46,29 @@ String SampleText(std::span<const double> Values) {
         text.append(number, std::to_chars(number, number + sizeof number, Values[i]).ptr);
     }
     return text;
+}
+
+std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::int64_t Last, bool FullWidth) {
+    __extension__ using TWide = __int128;
+    std::vector<TColumnRun> runs;
+    if (!FullWidth) {
+        for (std::int64_t d = 0; d <= std::min(Last, Width); ++d) runs.push_back({Left + d, d, d});
+        return runs;
+    }
+    runs.push_back({Left, 0, std::min<std::int64_t>(Last, 1)});
+    const std::int64_t e = Width < 0 ? -Width : Width;
+    for (std::int64_t d = 2; d <= Last;) {
+        const auto c = static_cast<std::int64_t>(TWide{d} * e / Last);
+        const std::int64_t end =
+            e == 0 ? Last : static_cast<std::int64_t>(std::min<TWide>(Last, ((TWide{c} + 1) * Last - 1) / e));
+        const std::int64_t x = Left + (Width < 0 ? -c : c);
+        if (runs.back().X == x)
+            runs.back().D1 = end;
+        else
+            runs.push_back({x, d, end});
+        d = end + 1;
+    }
+    return runs;
 }
 
 // ---- the string list ------------------------------------------------------------------

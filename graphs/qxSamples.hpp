@@ -35,6 +35,17 @@ TSampleFields ReadSample(std::string_view Sample);
 // reads back as it ("0.1", "25", "1e+20"), separated by ";".
 String SampleText(std::span<const double> Values);
 
+// Samples D0 .. D1 (counted from the first drawn) that share column X.
+struct TColumnRun {
+    std::int64_t X, D0, D1;
+};
+
+// The columns of the samples 0 .. Last drawn from column Left on, in runs
+// of samples on one column: one sample per pixel up to Width, or spread
+// over Width, the first two on the left edge and sample D at
+// trunc(D * Width / Last).
+std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::int64_t Last, bool FullWidth);
+
 // A vector whose front is dropped in constant time on average: dropped
 // items stay until they make up an eighth of it.
 template <class T>
