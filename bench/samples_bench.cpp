@@ -1,5 +1,5 @@
-// The graphs' samples: AddValues at MaxItems 10^3, 10^5 and 10^6 (one
-// sample in, the oldest out) on both graphs, with the heap bytes each held
+// The graphs' samples: AddValues (text and numbers) at MaxItems 10^3, 10^5
+// and 10^6 (one sample in, the oldest out) on both graphs, with the heap bytes each held
 // sample takes; loading a file of 10^6 samples, with the heap's peak above
 // what it held before; a fresh paint (the picture drawn again, not only
 // shown) of both graphs holding 10^3 to 10^6 samples spread over 200 to
@@ -103,6 +103,24 @@ void AddValuesText(benchmark::State& State) {
 }
 BENCHMARK(AddValuesText<TqxAGraph>)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(AddValuesText<TqxDGraph>)->Arg(1000)->Arg(100000)->Arg(1000000);
+
+// The same with samples of numbers: four values, or eight levels.
+template <class G>
+void AddValuesNumbers(benchmark::State& State) {
+    const std::int64_t held = State.range(0);
+    G graph(nullptr);
+    graph.SetMaxItems(static_cast<int>(held));
+    Fill(graph, held);
+    if constexpr (std::is_same_v<G, TqxAGraph>) {
+        const double sample[] = {25, 49.5, 70.25, 91};
+        for (auto _ : State) benchmark::DoNotOptimize(graph.AddValues(sample, false));
+    } else {
+        const bool sample[] = {false, true, true, false, true, false, false, true};
+        for (auto _ : State) benchmark::DoNotOptimize(graph.AddValues(sample, false));
+    }
+}
+BENCHMARK(AddValuesNumbers<TqxAGraph>)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(AddValuesNumbers<TqxDGraph>)->Arg(1000)->Arg(100000)->Arg(1000000);
 
 const char* const DataFile = "samples-bench.txt";
 
