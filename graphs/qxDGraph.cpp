@@ -1,5 +1,7 @@
 #include "graphs/qxDGraph.hpp"
 
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "base/qxBase.hpp"
@@ -277,10 +279,27 @@ struct TLevels {
     std::uint64_t High = 0, Valid = 0;
 };
 
+// The lowest bit of each of a word's eight bytes, gathered into eight bits
+// (byte i gives bit i).
+std::uint64_t Gather(std::uint64_t ByteBits) { return (ByteBits * 0x0102040810204080u) >> 56; }
+
 TLevels ReadLevels(std::string_view Sample, std::size_t First) {
+    // "0" and "1" differ in the lowest bit alone, which is the level.
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7F7F7F7F7F7F7F7Fu, tops = 0x8080808080808080u;
     TLevels levels;
-    for (std::size_t i = First; i < std::min(Sample.size(), First + 64); ++i) {
-        // "0" and "1" differ in the lowest bit alone, which is the level.
+    const std::size_t end = std::min(Sample.size(), First + 64);
+    std::size_t i = First;
+    // Eight characters at a time: a byte of (c | 1) ^ "1" is 0 for "0" and "1" alone.
+    if constexpr (std::endian::native == std::endian::little)
+        for (; i + 8 <= end; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, Sample.data() + i, 8);
+            const std::uint64_t other = (word | ones) ^ (ones * '1');
+            const std::uint64_t foreign = (((other & low7) + low7) | other) & tops;
+            levels.High |= Gather(word & ones) << (i - First);
+            levels.Valid |= Gather((~foreign & tops) >> 7) << (i - First);
+        }
+    for (; i < end; ++i) {
         const auto c = static_cast<unsigned char>(Sample[i]);
         const std::uint64_t bit = std::uint64_t{1} << (i - First);
         levels.High |= (c & 1u) ? bit : 0;

@@ -75,7 +75,7 @@ std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::i
 
 std::string_view TSampleList::Sample(std::int64_t Index) const {
     const TSpan& span = FSpans[static_cast<std::size_t>(Index)];
-    return std::string_view(FBlock).substr(span.Offset, span.Length);
+    return {FBlock.data() + span.Offset, span.Length};
 }
 
 String TSampleList::Strings(int Index) const {
@@ -166,17 +166,17 @@ int TSampleList::Append(std::string_view Sample, int MaxItems) {
 }
 
 // The numbers are those the text reads back as: a finite value is its own
-// text's, any other reads as its text ("inf", "nan") does.
+// text's, and "inf", "-inf" and "nan" read 0.
 int TSampleList::Append(std::span<const double> Values, int MaxItems) {
-    const String text = SampleText(Values);
     TSampleFields fields;
     if (ReadsNumbers()) {
-        fields = ReadSample(text);
+        fields.Fields = static_cast<int>(std::min<std::size_t>(Values.size(), MaxFields));
         for (int f = 0; f < fields.Fields; ++f) {
             const double value = Values[static_cast<std::size_t>(f)];
-            if (std::isfinite(value)) fields.Values[static_cast<std::size_t>(f)] = value;
+            fields.Values[static_cast<std::size_t>(f)] = std::isfinite(value) ? value : 0.0;
         }
     }
+    const String text = SampleText(Values);
     PushBack(text, fields);
     Changed();
     return Trim(MaxItems);
