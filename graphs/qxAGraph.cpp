@@ -92,9 +92,7 @@ int TqxAGraph::Added(bool Repaint) {
 }
 
 int TqxAGraph::DeleteValues(int Index, bool Repaint) {
-    if (Index > FLstValues->Count() - 1) return FLstValues->Count();
-    FLstValues->Delete(Index);
-    if (Repaint) Paint();
+    if (FLstValues->DeleteSample(Index) && Repaint) Paint();
     return FLstValues->Count();
 }
 

@@ -60,9 +60,7 @@ int TqxDGraph::AddValues(std::span<const bool> Levels, bool Repaint) {
 }
 
 int TqxDGraph::DeleteValues(int Index, bool Repaint) {
-    if (Index > FLstValues->Count() - 1) return FLstValues->Count();
-    FLstValues->Delete(Index);
-    if (Repaint) Paint();
+    if (FLstValues->DeleteSample(Index) && Repaint) Paint();
     return FLstValues->Count();
 }
 

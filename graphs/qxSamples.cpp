@@ -182,6 +182,12 @@ int TSampleList::Append(std::span<const double> Values, int MaxItems) {
     return Trim(MaxItems);
 }
 
+bool TSampleList::DeleteSample(int Index) {
+    if (Index > Count() - 1) return false;
+    Delete(Index);
+    return true;
+}
+
 int TSampleList::Trim(int MaxItems) {
     if (MaxItems <= 0) return 0;
     const int excess = Count() - MaxItems;

@@ -106,6 +106,9 @@ public:
     int Append(std::string_view Sample, int MaxItems);
     // The same for a sample of numbers (SampleText gives its text).
     int Append(std::span<const double> Values, int MaxItems);
+    // Deletes sample Index; one past the last changes nothing. Returns
+    // whether it deleted. A negative Index raises EListError.
+    bool DeleteSample(int Index);
     // Drops the oldest samples beyond MaxItems; returns how many.
     int Trim(int MaxItems);
     // Sample Index's text, valid until the list changes; Index unchecked.
