@@ -34,7 +34,8 @@ void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text
 }  // namespace
 
 TqxDGraph::TqxDGraph(TComponent* AOwner)
-    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained), FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Text)) {
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained),
+      FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Text)) {
     SetHeight(305);
     SetWidth(433);
 }
