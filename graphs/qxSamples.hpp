@@ -69,7 +69,6 @@ public:
         FItems.assign(Count, Item);
         FFront = 0;
     }
-    void reserve(std::size_t Count) { FItems.reserve(FFront + Count); }
 
 private:
     auto Begin(std::size_t I) { return FItems.begin() + static_cast<std::ptrdiff_t>(FFront + I); }
