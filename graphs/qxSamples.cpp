@@ -38,14 +38,13 @@ TSampleFields ReadSample(std::string_view Sample) {
     return sample;
 }
 
-String SampleText(std::span<const double> Values) {
-    String text;
+void WriteSampleText(std::span<const double> Values, String& Text) {
+    Text.clear();
     char number[40];
     for (std::size_t i = 0; i < Values.size(); ++i) {
-        if (i > 0) text += ';';
-        text.append(number, std::to_chars(number, number + sizeof number, Values[i]).ptr);
+        if (i > 0) Text += ';';
+        Text.append(number, std::to_chars(number, number + sizeof number, Values[i]).ptr);
     }
-    return text;
 }
 
 std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::int64_t Last, bool FullWidth) {
@@ -176,8 +175,8 @@ int TSampleList::Append(std::span<const double> Values, int MaxItems) {
             fields.Values[static_cast<std::size_t>(f)] = std::isfinite(value) ? value : 0.0;
         }
     }
-    const String text = SampleText(Values);
-    PushBack(text, fields);
+    WriteSampleText(Values, FNumbersText);
+    PushBack(FNumbersText, fields);
     Changed();
     return Trim(MaxItems);
 }

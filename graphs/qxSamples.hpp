@@ -31,9 +31,10 @@ struct TSampleFields {
 // number beyond a double's range the largest double of its sign.
 TSampleFields ReadSample(std::string_view Sample);
 
-// The text of a sample of numbers: each value's shortest decimal text that
-// reads back as it ("0.1", "25", "1e+20"), separated by ";".
-String SampleText(std::span<const double> Values);
+// Text becomes the text of a sample of numbers: each value's shortest
+// decimal text that reads back as it ("0.1", "25", "1e+20"), separated by
+// ";". Text's room is used again.
+void WriteSampleText(std::span<const double> Values, String& Text);
 
 // Samples D0 .. D1 (counted from the first drawn) that share column X.
 struct TColumnRun {
@@ -103,7 +104,7 @@ public:
     // Appends a sample and then drops the oldest beyond MaxItems (0 or less:
     // no limit), each a change of the list; returns how many were dropped.
     int Append(std::string_view Sample, int MaxItems);
-    // The same for a sample of numbers (SampleText gives its text).
+    // The same for a sample of numbers (WriteSampleText gives its text).
     int Append(std::span<const double> Values, int MaxItems);
     // Deletes sample Index; one past the last changes nothing. Returns
     // whether it deleted. A negative Index raises EListError.
@@ -144,6 +145,7 @@ private:
     bool ReadsNumbers() const { return FReading == TSampleReading::Numbers; }
 
     TSampleReading FReading;
+    String FNumbersText;  // the last sample of numbers' text, its room kept
     String FBlock;
     std::size_t FUnused = 0;  // characters in the block no sample uses
     TSlidingVector<TSpan> FSpans;
