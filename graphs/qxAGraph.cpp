@@ -17,78 +17,11 @@ namespace qxAGraph {
 
 using qxBase::ToInt;
 
-namespace {
-
-double FieldValue(std::string_view Field) {
-    while (Field.starts_with(' ')) Field.remove_prefix(1);
-    const TDecimal<double> number = ScanDecimal<double>(Field);
-    if (std::isinf(number.Value)) return std::copysign(DBL_MAX, number.Value);
-    return number.Value;
-}
-
-}  // namespace
-
-TSampleFields ReadSample(std::string_view Sample) {
-    TSampleFields sample;
-    while (!Sample.empty() && sample.Fields < TraceCount) {
-        const std::size_t end = Sample.find(';');
-        sample.Values[static_cast<std::size_t>(sample.Fields++)] = FieldValue(Sample.substr(0, end));
-        Sample = end == std::string_view::npos ? std::string_view() : Sample.substr(end + 1);
-    }
-    return sample;
-}
-
-// ---- parsed samples -----------------------------------------------------------------
-
-void TParsedSamples::Sync(const TStringList& List) {
-    if (IsCurrent(List)) return;
-    FFront = 0;
-    FFields.clear();
-    for (auto& values : FValues) values.clear();
-    FWidth = 0;
-    for (int i = 0; i < List.Count(); ++i) Push(List.Strings(i));
-    FRevision = List.Revision();
-}
-
-void TParsedSamples::Appended(const TStringList& List, std::string_view Sample, int Dropped) {
-    Push(Sample);
-    DropFront(static_cast<std::size_t>(Dropped));
-    FRevision = List.Revision();
-}
-
-const double* TParsedSamples::Values(int Trace) const {
-    return Trace <= FWidth ? FValues[static_cast<std::size_t>(Trace - 1)].data() + FFront : nullptr;
-}
-
-void TParsedSamples::Push(std::string_view Sample) {
-    const TSampleFields sample = ReadSample(Sample);
-    // A wider sample than any before gives the earlier ones zeros for the new fields.
-    for (; FWidth < sample.Fields; ++FWidth) FValues[static_cast<std::size_t>(FWidth)].assign(FFields.size(), 0.0);
-    for (int t = 0; t < FWidth; ++t)
-        FValues[static_cast<std::size_t>(t)].push_back(sample.Values[static_cast<std::size_t>(t)]);
-    FFields.push_back(static_cast<std::uint8_t>(sample.Fields));
-}
-
-// Samples leave at the front one or a few at a time; they are removed from
-// the vectors once they make up half of them.
-void TParsedSamples::DropFront(std::size_t Dropped) {
-    FFront += Dropped;
-    if (FFront < 4096 || FFront < FFields.size() / 2) return;
-    const auto front = static_cast<std::ptrdiff_t>(FFront);
-    FFields.erase(FFields.begin(), FFields.begin() + front);
-    for (int t = 0; t < FWidth; ++t) {
-        auto& values = FValues[static_cast<std::size_t>(t)];
-        values.erase(values.begin(), values.begin() + front);
-    }
-    FFront = 0;
-}
-
 // ---- the control ---------------------------------------------------------------------
 
 TqxAGraph::TqxAGraph(TComponent* AOwner)
     : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained),
-      FLstValues(std::make_unique<TStringList>()),
-      FSamples(std::make_unique<TParsedSamples>()) {
+      FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Numbers)) {
     SetHeight(305);
     SetWidth(433);
 }
@@ -119,7 +52,7 @@ void TqxAGraph::SetRangeStop(int Value) {
 
 void TqxAGraph::SetMaxItems(int Value) {
     Change(FMaxItems, Value, [this] {
-        Trim();
+        FLstValues->Trim(FMaxItems);
         Paint();
     });
 }
@@ -136,19 +69,17 @@ void TqxAGraph::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 // ---- samples ------------------------------------------------------------------------
 
-int TqxAGraph::Trim() {
-    if (FMaxItems <= 0) return 0;
-    const int excess = FLstValues->Count() - FMaxItems;
-    if (excess <= 0) return 0;
-    FLstValues->DeleteRange(0, excess);
-    return excess;
+int TqxAGraph::AddValues(const String& Text, bool Repaint) {
+    FLstValues->Append(Text, FMaxItems);
+    return Added(Repaint);
 }
 
-int TqxAGraph::AddValues(const String& Text, bool Repaint) {
-    const bool parsed = FSamples->IsCurrent(*FLstValues);
-    FLstValues->Add(Text);
-    const int dropped = Trim();
-    if (parsed) FSamples->Appended(*FLstValues, Text, dropped);
+int TqxAGraph::AddValues(std::span<const double> Values, bool Repaint) {
+    FLstValues->Append(Values, FMaxItems);
+    return Added(Repaint);
+}
+
+int TqxAGraph::Added(bool Repaint) {
     const int held = FLstValues->Count();
     // The newest GraphWidth + 1 samples fill the area from edge to edge.
     const std::int64_t width = GraphWidth();
@@ -161,9 +92,7 @@ int TqxAGraph::AddValues(const String& Text, bool Repaint) {
 }
 
 int TqxAGraph::DeleteValues(int Index, bool Repaint) {
-    if (Index > FLstValues->Count() - 1) return FLstValues->Count();
-    FLstValues->Delete(Index);
-    if (Repaint) Paint();
+    if (FLstValues->DeleteSample(Index) && Repaint) Paint();
     return FLstValues->Count();
 }
 
@@ -176,7 +105,7 @@ bool TqxAGraph::GetValues(int X, int, std::array<double, TraceCount>& Values) co
     Values.fill(0);
     const std::int64_t index = std::int64_t{X} - FLeftMargin + FRangeStart;
     if (index < 0 || index >= FLstValues->Count()) return false;
-    Values = ReadSample(FLstValues->Strings(static_cast<int>(index))).Values;
+    Values = ReadSample(FLstValues->Sample(index)).Values;
     return true;
 }
 
@@ -211,7 +140,7 @@ bool TqxAGraph::LoadDataFromFile(const String& FileName) {
         return false;
     }
     text.resize(std::min(text.size(), text.find('\0')));  // a NUL byte ends the text
-    FLstValues->SetText(text);
+    FLstValues->SetText(std::move(text));
     Paint();
     return true;
 }
@@ -250,7 +179,7 @@ void ForEachDivision(std::int64_t Count, std::int64_t Extent, std::int64_t Low, 
 // One drawing of the graph into its bitmap, in colour or in black and white.
 class TRenderer {
 public:
-    TRenderer(const TqxAGraph& Graph, TCanvas* Canvas, const TParsedSamples& Samples, bool Colour)
+    TRenderer(const TqxAGraph& Graph, TCanvas* Canvas, const qxSamples::TSampleList& Samples, bool Colour)
         : G(Graph),
           C(Canvas),
           Samples(Samples),
@@ -276,6 +205,7 @@ public:
 
 private:
     using TInt = std::int64_t;
+    using TRun = qxSamples::TColumnRun;
 
     void Pen(TColor Color) { C->Pen()->SetColor(Color); }
     void MoveTo(TInt X, TInt Y) { C->MoveTo(ToInt(X), ToInt(Y)); }
@@ -457,36 +387,6 @@ private:
         return y;
     }
 
-    // Samples First + D0 .. First + D1 that share column X.
-    struct TRun {
-        TInt X, D0, D1;
-    };
-
-    // The columns of the samples First .. Last, each a run of consecutive
-    // samples: one sample per pixel, or the range spread over the width.
-    std::vector<TRun> Columns(TInt First, TInt Last) const {
-        std::vector<TRun> runs;
-        const TInt n = Last - First;
-        if (G.ValuePosition() == vpPixels) {
-            for (TInt d = 0; d <= std::min(n, GW); ++d) runs.push_back({L + d, d, d});
-            return runs;
-        }
-        // Offsets 0 and 1 lie on the left edge, the others at trunc(d * GW / n).
-        runs.push_back({L, 0, std::min<TInt>(n, 1)});
-        const TInt e = GW < 0 ? -GW : GW;
-        for (TInt d = 2; d <= n;) {
-            const TInt c = static_cast<TInt>(TWide{d} * e / n);
-            const TInt end = e == 0 ? n : static_cast<TInt>(std::min<TWide>(n, ((TWide{c} + 1) * n - 1) / e));
-            const TInt x = L + (GW < 0 ? -c : c);
-            if (runs.back().X == x)
-                runs.back().D1 = end;
-            else
-                runs.push_back({x, d, end});
-            d = end + 1;
-        }
-        return runs;
-    }
-
     // For N = 1 .. 8, the first sample of From .. To with fewer than N
     // fields (NoSample when none).
     static constexpr TInt NoSample = std::numeric_limits<TInt>::max();
@@ -516,7 +416,7 @@ private:
             const TInt reach = pixels ? std::min(last, first + std::max<TInt>(0, GW + 1)) : last;
             const auto shortNear = FirstShort(first, reach);
             const auto shortFar = FirstShort(reach + 1, last);
-            const std::vector<TRun> columns = Columns(first, last);
+            const std::vector<TRun> columns = qxSamples::ColumnRuns(L, GW, last - first, !pixels);
             int hidden = 0;  // passes so far that reached the far samples
             for (int t = 1; t <= TraceCount; ++t) {
                 const bool shown = G.Traces().Contains(static_cast<TTracesType>(t - 1));
@@ -586,7 +486,7 @@ private:
 
     const TqxAGraph& G;
     TCanvas* C;
-    const TParsedSamples& Samples;
+    const qxSamples::TSampleList& Samples;
     const bool Colour;
     const TInt W, H, L, R, T, B, GW, GH;
     bool Over = false;
@@ -596,8 +496,7 @@ private:
 }  // namespace
 
 void TqxAGraph::RenderGraph(bool Colour) {
-    FSamples->Sync(*FLstValues);
-    TRenderer(*this, FBitmap->Canvas(), *FSamples, Colour).Render();
+    TRenderer(*this, FBitmap->Canvas(), *FLstValues, Colour).Render();
 }
 
 std::tuple<bool, std::uint64_t> TqxAGraph::LookExtras() const {
@@ -737,7 +636,7 @@ void Register() {
         .Color("MarkerColor", &G::MarkerColor, &G::SetMarkerColor)
         .Integer("MaxItems", &G::MaxItems, &G::SetMaxItems)
         .Strings("LstValues", &G::LstValues)
-        .Method("AddValues", &G::AddValues)
+        .Method("AddValues", static_cast<int (G::*)(const String&, bool)>(&G::AddValues))
         .Method("DeleteValues", &G::DeleteValues)
         .Method("Clear", &G::Clear)
         .Method("GetValues", +[](G* Graph, int X, int Y) { return ValuesText(*Graph, X, Y); })

@@ -3,16 +3,18 @@
 // over a grid with scales, limit lines and range markers. A sample is one
 // line of text with one number per trace, separated by ";"; the samples are
 // kept as text, oldest first, in LstValues, saved to and loaded from text
-// files, and read as numbers only to draw them or to answer GetValues.
+// files; the graph keeps them as numbers too, for drawing.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "base/qxBufferedControl.hpp"
+#include "graphs/qxSamples.hpp"
 
 namespace qxAGraph {
 
@@ -34,52 +36,10 @@ enum TTextType {
 };
 using TScaleText = TSet<TTextType>;
 
-constexpr int TraceCount = 8;
+constexpr int TraceCount = qxSamples::MaxFields;
 
-// The fields of a sample as numbers: Fields of them (at most eight are
-// read), the rest of Values 0.
-struct TSampleFields {
-    int Fields = 0;
-    std::array<double, TraceCount> Values{};
-};
-
-// Splits a sample at ";" and reads its first eight fields. A field is
-// leading spaces and the longest decimal number at its start ("12abc" and
-// "12,5" read 12); a field without one (empty, "abc", "nan") reads 0, and a
-// number beyond a double's range the largest double of its sign.
-TSampleFields ReadSample(std::string_view Sample);
-
-// The samples of a list read as numbers, kept for drawing: reading every
-// sample at every paint would make long recordings slow. It follows the
-// list by its Revision: the graph's own AddValues brings it along, and any
-// other change (through LstValues too) makes it read the list again when
-// next synchronised.
-class TParsedSamples {
-public:
-    bool IsCurrent(const TStringList& List) const { return FRevision == List.Revision(); }
-    // Up to date with List, reading it again when it changed.
-    void Sync(const TStringList& List);
-    // List, current before, just had Sample appended and then its Dropped
-    // oldest samples deleted.
-    void Appended(const TStringList& List, std::string_view Sample, int Dropped);
-
-    std::int64_t Count() const { return static_cast<std::int64_t>(FFields.size() - FFront); }
-    // The number of fields of sample Index, up to eight.
-    int Fields(std::int64_t Index) const { return FFields[FFront + static_cast<std::size_t>(Index)]; }
-    // Field Trace (1 to 8) of every sample, Count() of them, 0 where a
-    // sample has fewer fields; none when no sample has that many.
-    const double* Values(int Trace) const;
-
-private:
-    void Push(std::string_view Sample);
-    void DropFront(std::size_t Dropped);
-
-    std::uint64_t FRevision = UINT64_MAX;  // of the list it matches; none yet
-    std::size_t FFront = 0;                // samples dropped, still in the vectors
-    std::vector<std::uint8_t> FFields;
-    std::array<std::vector<double>, TraceCount> FValues;  // only as many as the widest sample needs
-    int FWidth = 0;
-};
+using qxSamples::ReadSample;
+using qxSamples::TSampleFields;
 
 // The published values with their defaults.
 struct TAGraphSettings {
@@ -250,6 +210,11 @@ public:
     // moves the range with RangeAutoMove, and repaints when Repaint is set.
     // Returns the number of samples held.
     int AddValues(const String& Text, bool Repaint);
+    // The same for a sample of numbers, one value per trace: LstValues
+    // shows it as each value's shortest decimal text that reads back as it,
+    // separated by ";" ({25, 0.1} shows "25;0.1"). A batch of samples paints
+    // once: AddValues(..., false) for all but the last.
+    int AddValues(std::span<const double> Values, bool Repaint);
     // Deletes sample Index (0 the oldest) and repaints when Repaint is set;
     // an Index past the last sample changes nothing. Returns the number of
     // samples held. A negative Index raises EListError.
@@ -322,14 +287,14 @@ private:
     bool ExportPicture(bool Colour, const char* Failure, F Export);
     void InvertMarkerLine(int X);
     void ResetMarker();
-    // Drops the oldest samples beyond MaxItems; returns how many.
-    int Trim();
+    // Moves the range with RangeAutoMove and repaints when Repaint is set,
+    // after a sample was added; returns the number of samples held.
+    int Added(bool Repaint);
     void ShowFailure(const char* Message);
 
     int FMarkerPos = -1;
     int FNewMarkerPos = -1;
-    std::unique_ptr<TStringList> FLstValues;
-    std::unique_ptr<TParsedSamples> FSamples;
+    std::unique_ptr<qxSamples::TSampleList> FLstValues;
 };
 
 void Register();

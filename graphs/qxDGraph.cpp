@@ -1,5 +1,7 @@
 #include "graphs/qxDGraph.hpp"
 
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "base/qxBase.hpp"
@@ -32,36 +34,34 @@ void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text
 }  // namespace
 
 TqxDGraph::TqxDGraph(TComponent* AOwner)
-    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained), FLstValues(std::make_unique<TStringList>()) {
+    : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained),
+      FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Text)) {
     SetHeight(305);
     SetWidth(433);
 }
 
 void TqxDGraph::SetMaxItems(int Value) {
     Change(FMaxItems, Value, [this] {
-        TrimToMaxItems();
+        FLstValues->Trim(FMaxItems);
         Paint();
     });
 }
 
-// The oldest samples go, in one step however many there are.
-void TqxDGraph::TrimToMaxItems() {
-    if (FMaxItems <= 0) return;
-    const int excess = FLstValues->Count() - FMaxItems;
-    if (excess > 0) FLstValues->DeleteRange(0, excess);
-}
-
 int TqxDGraph::AddValues(const String& Text, bool Repaint) {
-    FLstValues->Add(Text);
-    TrimToMaxItems();
+    FLstValues->Append(Text, FMaxItems);
     if (Repaint) Paint();
     return FLstValues->Count();
 }
 
+int TqxDGraph::AddValues(std::span<const bool> Levels, bool Repaint) {
+    String text(Levels.size(), '0');
+    for (std::size_t i = 0; i < Levels.size(); ++i)
+        if (Levels[i]) text[i] = '1';
+    return AddValues(text, Repaint);
+}
+
 int TqxDGraph::DeleteValues(int Index, bool Repaint) {
-    if (Index > FLstValues->Count() - 1) return FLstValues->Count();
-    FLstValues->Delete(Index);
-    if (Repaint) Paint();
+    if (FLstValues->DeleteSample(Index) && Repaint) Paint();
     return FLstValues->Count();
 }
 
@@ -262,43 +262,122 @@ void TqxDGraph::DrawPreview(TCanvas* Canvas, const TArea& A) {
     }
 }
 
-void TqxDGraph::DrawTraces(TCanvas* Canvas, const TArea& A) {
-    const int count = FLstValues->Count();
-    if (count == 0) return;
-    // Every trace puts its samples on the same columns.
-    std::vector<std::int64_t> columns(static_cast<std::size_t>(count));
-    for (int col = 0; col < count; ++col) columns[static_cast<std::size_t>(col)] = SampleColumn(A, col);
-    Canvas->Pen()->SetColor(FTracesColor);
-    for (int n = 1; n <= FNumTraces; ++n) DrawTrace(Canvas, A, n, columns);
+// What the samples of one column do to 64 traces, a bit for each.
+struct TqxDGraph::TColumnLevels {
+    std::uint64_t Drawn = 0;    // traces still going at the column's first sample
+    std::uint64_t Changed = 0;  // traces whose level changed in the column
+    std::uint64_t Twice = 0;    // ... at least twice
+    std::uint64_t Last = 0;     // the levels at the column's end
+};
+
+namespace {
+
+// The levels of traces First .. First + 63 (0 based) in Sample, a bit
+// each, and which of them it holds as "0" or "1".
+struct TLevels {
+    std::uint64_t High = 0, Valid = 0;
+};
+
+// The lowest bit of each of a word's eight bytes, gathered into eight bits
+// (byte i gives bit i).
+std::uint64_t Gather(std::uint64_t ByteBits) { return (ByteBits * 0x0102040810204080u) >> 56; }
+
+TLevels ReadLevels(std::string_view Sample, std::size_t First) {
+    // "0" and "1" differ in the lowest bit alone, which is the level.
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7F7F7F7F7F7F7F7Fu, tops = 0x8080808080808080u;
+    TLevels levels;
+    const std::size_t end = std::min(Sample.size(), First + 64);
+    std::size_t i = First;
+    // Eight characters at a time: a byte of (c | 1) ^ "1" is 0 for "0" and "1" alone.
+    if constexpr (std::endian::native == std::endian::little)
+        for (; i + 8 <= end; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, Sample.data() + i, 8);
+            const std::uint64_t other = (word | ones) ^ (ones * '1');
+            const std::uint64_t foreign = (((other & low7) + low7) | other) & tops;
+            levels.High |= Gather(word & ones) << (i - First);
+            levels.Valid |= Gather((~foreign & tops) >> 7) << (i - First);
+        }
+    for (; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(Sample[i]);
+        const std::uint64_t bit = std::uint64_t{1} << (i - First);
+        levels.High |= (c & 1u) ? bit : 0;
+        levels.Valid |= (c | 1u) == '1' ? bit : 0;
+    }
+    return levels;
 }
+
+std::uint64_t LowBits(int Count) { return Count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << Count) - 1; }
+
+}  // namespace
 
 // Each level change is a vertical edge RightOffset pixels left of its
 // sample's column; a sample that is short or holds another character than
-// "0" or "1" ends the trace there.
-void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<std::int64_t>& Columns) {
-    const int high = HighLevel(A, N);
-    const int low = LowLevel(A, N);
-    bool wasHigh = false;
-    for (int col = 0; col < static_cast<int>(Columns.size()); ++col) {
-        const String& sample = FLstValues->Strings(col);
-        if (sample.size() < static_cast<std::size_t>(N)) return;
-        const char level = sample[static_cast<std::size_t>(N) - 1];
-        if (level != '0' && level != '1') return;
-        const bool isHigh = level == '1';
-        if (FValuePosition == vpPixels && col > A.GW) return;
-        if (col == 0) MoveTo(Canvas, A.L, isHigh ? high : low);
-        const std::int64_t x = Columns[static_cast<std::size_t>(col)] - FRightOffset;
-        LineTo(Canvas, x, wasHigh ? high : low);
-        if (isHigh != wasHigh) LineTo(Canvas, x, isHigh ? high : low);
-        wasHigh = isHigh;
+// "0" or "1" ends the trace there. Where a column holds many samples, only
+// whether a trace changed there once or more and where it ends show, so
+// the samples are read once per 64 traces and each trace is drawn column
+// by column.
+void TqxDGraph::DrawTraces(TCanvas* Canvas, const TArea& A) {
+    const std::int64_t count = FLstValues->Count();
+    if (count == 0) return;
+    const std::vector<qxSamples::TColumnRun> runs =
+        qxSamples::ColumnRuns(A.L, A.GW, count - 1, FValuePosition == vpFullWidth);
+    Canvas->Pen()->SetColor(FTracesColor);
+    for (int first = 1; first <= FNumTraces; first += 64) {
+        std::uint64_t firstLevels = 0;
+        const std::vector<TColumnLevels> columns = ColumnLevels(runs, first, firstLevels);
+        for (int n = first; n <= std::min<int>(FNumTraces, first + 63); ++n)
+            DrawTrace(Canvas, A, n, runs, columns, (firstLevels >> (n - first)) & 1);
     }
 }
 
-// vpFullWidth puts the first two samples on the left edge and the newest on the right one.
-std::int64_t TqxDGraph::SampleColumn(const TArea& A, int Col) const {
-    if (FValuePosition == vpPixels) return A.L + Col;
-    if (Col < 2) return A.L;
-    return A.L + Trunc(FDiv(Extended(Col) * A.GW, FLstValues->Count() - 1));
+std::vector<TqxDGraph::TColumnLevels> TqxDGraph::ColumnLevels(const std::vector<qxSamples::TColumnRun>& Runs,
+                                                              int First, std::uint64_t& FirstLevels) const {
+    std::vector<TColumnLevels> columns;
+    columns.reserve(Runs.size());
+    const auto from = static_cast<std::size_t>(First - 1);
+    std::uint64_t going = LowBits(FNumTraces - First + 1);
+    std::uint64_t levels = 0;
+    for (const qxSamples::TColumnRun& run : Runs) {
+        TColumnLevels column;
+        for (std::int64_t k = run.D0; k <= run.D1 && going != 0; ++k) {
+            const TLevels read = ReadLevels(FLstValues->Sample(k), from);
+            if (k == 0) FirstLevels = read.High;
+            going &= read.Valid;
+            if (k == run.D0) column.Drawn = going;
+            const std::uint64_t change = (read.High ^ levels) & going;
+            column.Twice |= column.Changed & change;
+            column.Changed |= change;
+            levels = (levels & ~going) | (read.High & going);
+        }
+        column.Last = levels;
+        columns.push_back(column);
+        if (going == 0) break;
+    }
+    return columns;
+}
+
+// A column's changes after the first two go over the same pixels again:
+// the edge is drawn once, twice or three times to end where the trace does.
+void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<qxSamples::TColumnRun>& Runs,
+                          const std::vector<TColumnLevels>& Columns, bool FirstHigh) {
+    const int high = HighLevel(A, N);
+    const int low = LowLevel(A, N);
+    const std::uint64_t bit = std::uint64_t{1} << ((N - 1) % 64);
+    const auto level = [&](bool High) { return High ? high : low; };
+    bool wasHigh = false;
+    for (std::size_t c = 0; c < Columns.size(); ++c) {
+        const TColumnLevels& column = Columns[c];
+        if (!(column.Drawn & bit)) return;
+        if (c == 0) MoveTo(Canvas, A.L, level(FirstHigh));
+        const std::int64_t x = Runs[c].X - FRightOffset;
+        LineTo(Canvas, x, level(wasHigh));
+        const bool isHigh = (column.Last & bit) != 0;
+        if (column.Changed & bit) LineTo(Canvas, x, level(!wasHigh));
+        if (column.Twice & bit) LineTo(Canvas, x, level(wasHigh));
+        if (isHigh != wasHigh) LineTo(Canvas, x, level(isHigh));
+        wasHigh = isHigh;
+    }
 }
 
 void Register() {
@@ -331,7 +410,7 @@ void Register() {
         .Integer("TextSize", &TqxDGraph::TextSize, &TqxDGraph::SetTextSize)
         .Integer("MaxItems", &TqxDGraph::MaxItems, &TqxDGraph::SetMaxItems)
         .Strings("LstValues", &TqxDGraph::LstValues)
-        .Method("AddValues", &TqxDGraph::AddValues)
+        .Method("AddValues", static_cast<int (TqxDGraph::*)(const String&, bool)>(&TqxDGraph::AddValues))
         .Method("DeleteValues", &TqxDGraph::DeleteValues)
         .Method("Clear", &TqxDGraph::Clear)
         .Method("SaveGraphToFile", &TqxDGraph::SaveGraphToFile);

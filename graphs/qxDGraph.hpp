@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
 #include "base/qxBufferedControl.hpp"
+#include "graphs/qxSamples.hpp"
 #include "platform/Math.hpp"
 
 namespace qxDGraph {
@@ -128,6 +130,11 @@ public:
     // Appends a sample (stored as given), trims to MaxItems; returns the
     // number of samples held.
     int AddValues(const String& Text, bool Repaint);
+    // The same for a sample of levels, one per trace: LstValues shows it as
+    // "1" for each high and "0" for each low one ({true, false} shows "10").
+    // A batch of samples paints once: AddValues(..., false) for all but the
+    // last.
+    int AddValues(std::span<const bool> Levels, bool Repaint);
     // Deletes the sample at Index (0 the oldest) and returns the number
     // left; past the last sample nothing happens and the count is returned.
     // A negative index raises EListError.
@@ -151,7 +158,6 @@ private:
     // The high and low levels of trace N (1 based).
     int HighLevel(const TArea& A, int N) const;
     int LowLevel(const TArea& A, int N) const;
-    void TrimToMaxItems();
 
     void RenderPicture() override;
     // Design time and the samples, by their list's revision.
@@ -165,10 +171,16 @@ private:
     void DrawTimeScale(TCanvas* Canvas, const TArea& A);
     void DrawPreview(TCanvas* Canvas, const TArea& A);
     void DrawTraces(TCanvas* Canvas, const TArea& A);
-    void DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<std::int64_t>& Columns);
-    std::int64_t SampleColumn(const TArea& A, int Col) const;
+    struct TColumnLevels;
+    // For traces First .. First + 63, what the samples of each column do,
+    // up to the column where the last of them ends; FirstLevels is set to
+    // the levels of the first sample.
+    std::vector<TColumnLevels> ColumnLevels(const std::vector<qxSamples::TColumnRun>& Runs, int First,
+                                            std::uint64_t& FirstLevels) const;
+    void DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<qxSamples::TColumnRun>& Runs,
+                   const std::vector<TColumnLevels>& Columns, bool FirstHigh);
 
-    std::unique_ptr<TStringList> FLstValues;
+    std::unique_ptr<qxSamples::TSampleList> FLstValues;
 };
 
 void Register();

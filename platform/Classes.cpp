@@ -14,7 +14,11 @@ void TPersistent::Assign(TPersistent* Source) {
 void TStringList::Assign(TPersistent* Source) {
     auto* list = dynamic_cast<TStringList*>(Source);
     if (!list) return TPersistent::Assign(Source);
-    FItems = list->FItems;
+    if (list == this) return Changed();
+    std::vector<String> items;
+    items.reserve(static_cast<std::size_t>(list->Count()));
+    for (int i = 0; i < list->Count(); ++i) items.push_back(list->Strings(i));
+    ReplaceItems(std::move(items));
     Changed();
 }
 
@@ -29,8 +33,7 @@ void TStringList::Changed() {
 }
 
 int TStringList::Add(const String& S) {
-    FItems.push_back(S);
-    Changed();
+    Insert(Count(), S);
     return Count() - 1;
 }
 
@@ -42,8 +45,7 @@ void TStringList::Insert(int Index, const String& S) {
 
 void TStringList::Delete(int Index) {
     CheckIndex(Index, Count() - 1);
-    FItems.erase(FItems.begin() + Index);
-    Changed();
+    DeleteRange(Index, 1);
 }
 
 void TStringList::DeleteRange(int Index, int Count) {
@@ -55,13 +57,9 @@ void TStringList::DeleteRange(int Index, int Count) {
     Changed();
 }
 
-void TStringList::Clear() {
-    if (FItems.empty()) return;
-    FItems.clear();
-    Changed();
-}
+void TStringList::Clear() { DeleteRange(0, Count()); }
 
-const String& TStringList::Strings(int Index) const {
+String TStringList::Strings(int Index) const {
     CheckIndex(Index, Count() - 1);
     return FItems[static_cast<std::size_t>(Index)];
 }
@@ -73,8 +71,9 @@ void TStringList::SetStrings(int Index, const String& S) {
 }
 
 int TStringList::IndexOf(const String& S) const {
-    const auto it = std::find(FItems.begin(), FItems.end(), S);
-    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+    for (int i = 0; i < Count(); ++i)
+        if (Strings(i) == S) return i;
+    return -1;
 }
 
 String TStringList::Text() const {
@@ -86,20 +85,10 @@ String TStringList::Text() const {
     return text;
 }
 
-void TStringList::SetText(const String& Value) {
-    FItems.clear();
-    String line;
-    for (std::size_t i = 0; i < Value.size(); ++i) {
-        const char c = Value[i];
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
-        FItems.push_back(line);
-        line.clear();
-    }
-    if (!line.empty()) FItems.push_back(line);
+void TStringList::SetText(String Value) {
+    std::vector<String> items;
+    ForEachLine(Value, [&](std::string_view Line) { items.emplace_back(Line); });
+    ReplaceItems(std::move(items));
     Changed();
 }
 

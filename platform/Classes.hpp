@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -136,35 +137,58 @@ public:
 
 // ---- string list ---------------------------------------------------------------
 
+// The strings are kept by the storage functions (Count, Strings,
+// SetStrings, Insert, DeleteRange, Text, SetText and ReplaceItems); a list
+// that keeps them otherwise overrides all of these.
 class TStringList : public TPersistent {
 public:
     String ClassName() const override { return "TStringList"; }
     void Assign(TPersistent* Source) override;
 
     int Add(const String& S);
-    void Insert(int Index, const String& S);
+    virtual void Insert(int Index, const String& S);
     void Delete(int Index);
     // Deletes Count strings from Index on in one step (one OnChange), so a
     // long list is trimmed in linear time.
-    void DeleteRange(int Index, int Count);
+    virtual void DeleteRange(int Index, int Count);
     void Clear();
-    int Count() const { return static_cast<int>(FItems.size()); }
-    const String& Strings(int Index) const;
-    void SetStrings(int Index, const String& S);
+    virtual int Count() const { return static_cast<int>(FItems.size()); }
+    virtual String Strings(int Index) const;
+    virtual void SetStrings(int Index, const String& S);
     int IndexOf(const String& S) const;
     // Lines joined with CR LF, each line terminated, as the platform writes.
-    String Text() const;
+    virtual String Text() const;
     // Splits at CR LF, LF or CR.
-    void SetText(const String& Value);
+    virtual void SetText(String Value);
 
     TNotifyEvent OnChange;
     // Grows with every change of the items, whoever makes it: a reader that
     // keeps what it derived from the items knows when to derive it again.
     std::uint64_t Revision() const { return FRevision; }
 
-private:
+protected:
+    // Visits each line of Text, split at CR LF, LF or CR; a last line without
+    // its end counts when it is not empty.
+    template <class F>
+    static void ForEachLine(std::string_view Text, F&& Line) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < Text.size(); ++i) {
+            const char c = Text[i];
+            if (c != '\r' && c != '\n') continue;
+            Line(Text.substr(start, i - start));
+            if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < Text.size()) Line(Text.substr(start));
+    }
+    // Raises the list's index error unless 0 <= Index <= Limit.
     void CheckIndex(int Index, int Limit) const;
+    // Counts a change and tells OnChange.
     void Changed();
+    // The items become Items, without a change counted.
+    virtual void ReplaceItems(std::vector<String> Items) { FItems = std::move(Items); }
+
+private:
     std::vector<String> FItems;
     std::uint64_t FRevision = 0;
 };

@@ -1,8 +1,13 @@
 // Samples for the two trace graphs: the text as the analog graph's data
-// file, then each of its lines as a sample of both graphs, painted.
+// file, then each of its lines as a sample of both graphs (every third as
+// numbers, its bytes taken as doubles and as levels; every fourth also
+// an edit of the samples through LstValues), painted.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.hpp"
 #include "graphs/qxAGraph.hpp"
@@ -41,8 +46,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const std::string line(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         // A few repaints along the way; the rest is one paint at the end.
-        analog->AddValues(line, samples % 256 == 0);
-        digital->AddValues(line, samples % 256 == 0);
+        const bool repaint = samples % 256 == 0;
+        if (samples % 3 == 2) {
+            std::vector<double> values(line.size() / sizeof(double));
+            if (!values.empty()) std::memcpy(values.data(), line.data(), values.size() * sizeof(double));
+            analog->AddValues(values, repaint);
+            bool levels[64];
+            const std::size_t count = std::min<std::size_t>(line.size(), 64);
+            for (std::size_t i = 0; i < count; ++i) levels[i] = (line[i] & 1) != 0;
+            digital->AddValues(std::span<const bool>(levels, count), repaint);
+        } else {
+            analog->AddValues(line, repaint);
+            digital->AddValues(line, repaint);
+        }
+        if (samples % 4 == 3)
+            for (TStringList* list : {analog->LstValues(), digital->LstValues()}) {
+                const int at = static_cast<int>(line.size() % static_cast<std::size_t>(list->Count() + 1));
+                if (at < list->Count()) list->SetStrings(at, line);
+                list->Insert(at, line);
+                list->Delete(list->Count() / 2);
+            }
     }
     form.PaintInvalidated();
     return 0;

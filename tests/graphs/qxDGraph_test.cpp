@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "ControlProbe.hpp"
+#include "Generator.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/streaming/Reader.hpp"
@@ -583,6 +585,101 @@ TEST_F(TinyGraphTest, ShowsSamplesChangedThroughTheListAtTheNextPaint) {
     Graph->Paint();
     EXPECT_NE(Look(), before);
     EXPECT_EQ(Look()[2 * 15 + 3], '#');  // (3, 2): trace 1 starts high
+}
+
+// ---- the traces against their drawing sample by sample -------------------------------------
+
+// The traces as they were drawn before columns were worked out: a line to
+// every sample's column, an edge at every change.
+void DrawTracesSampleBySample(TCanvas* Canvas, const TqxDGraph& Graph, const std::vector<String>& Samples) {
+    using qxBase::ToInt;
+    const std::int64_t l = Graph.LeftMargin(), t = Graph.TopMargin();
+    const std::int64_t gw = std::int64_t{Graph.Width()} - l - Graph.RightMargin();
+    const std::int64_t gh = std::int64_t{Graph.Height()} - Graph.BottomMargin() - t;
+    const auto count = static_cast<std::int64_t>(Samples.size());
+    const auto column = [&](std::int64_t Col) -> std::int64_t {
+        if (Graph.ValuePosition() == vpPixels) return l + Col;
+        if (Col < 2) return l;
+        return l + Trunc(FDiv(Extended(Col) * gw, count - 1));
+    };
+    const auto lineTo = [&](std::int64_t X, std::int64_t Y) {
+        const TPoint to{ToInt(X), ToInt(Y)};
+        if (to != Canvas->PenPos()) Canvas->LineTo(to.X, to.Y);
+    };
+    Canvas->Pen()->SetColor(Graph.TracesColor());
+    for (int n = 1; n <= Graph.NumTraces(); ++n) {
+        const Extended band = FDiv(gh, Graph.NumTraces());
+        const int high = ToInt(t + Trunc(band * (n - 1) + FDiv(Graph.Spacing(), 2)));
+        const int low = ToInt(t + Trunc(band * n - FDiv(Graph.Spacing(), 2)));
+        bool wasHigh = false;
+        for (std::int64_t col = 0; col < count; ++col) {
+            const String& sample = Samples[static_cast<std::size_t>(col)];
+            if (sample.size() < static_cast<std::size_t>(n)) break;
+            const char level = sample[static_cast<std::size_t>(n) - 1];
+            if (level != '0' && level != '1') break;
+            const bool isHigh = level == '1';
+            if (Graph.ValuePosition() == vpPixels && col > gw) break;
+            if (col == 0) Canvas->MoveTo(ToInt(l), isHigh ? high : low);
+            const std::int64_t x = column(col) - Graph.RightOffset();
+            lineTo(x, wasHigh ? high : low);
+            if (isHigh != wasHigh) lineTo(x, isHigh ? high : low);
+            wasHigh = isHigh;
+        }
+    }
+}
+
+// Samples of Traces levels (a few more or fewer now and then, a foreign
+// character at times), each level changing with the odds Change in 64.
+std::vector<String> RandomSamples(TGenerator& Random, int Count, int Traces, int Change) {
+    std::vector<String> samples;
+    String levels(static_cast<std::size_t>(Traces), '0');
+    for (int i = 0; i < Count; ++i) {
+        for (char& level : levels)
+            if (Random.Random(64) < Change) level = level == '0' ? '1' : '0';
+        String sample = levels;
+        if (Random.Random(200) == 0) sample.resize(static_cast<std::size_t>(Random.Random(Traces + 1)));
+        if (Random.Random(200) == 0) sample += "10";
+        if (Random.Random(300) == 0 && !sample.empty())
+            sample[static_cast<std::size_t>(Random.Random(static_cast<int>(sample.size())))] = 'x';
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+TEST(DGraphTraces, DrawTheSamePixelsAsSampleBySample) {
+    TGenerator random;
+    for (int round = 0; round < 400; ++round) {
+        TTestForm form(700, 300);
+        auto* graph = form.Place(new TqxDGraph(&form));
+        graph->SetBounds(0, 0, 20 + random.Random(660), 20 + random.Random(260));
+        graph->SetLeftMargin(random.Random(80) - 10);
+        graph->SetRightMargin(random.Random(12) - 2);
+        graph->SetTopMargin(random.Random(12));
+        graph->SetBottomMargin(random.Random(12));
+        graph->SetNumTraces(static_cast<std::uint16_t>(1 + random.Random(round % 10 == 0 ? 140 : 16)));
+        graph->SetSpacing(random.Random(24) - 4);
+        graph->SetRightOffset(random.Random(9) - 3);
+        graph->SetValuePosition(random.Random(4) == 0 ? vpPixels : vpFullWidth);
+        graph->SetScaleText({});
+        const int sizes[] = {1, 3, 40, 700, 5000};
+        const int count = 1 + random.Random(sizes[random.Random(5)]);
+        const std::vector<String> samples =
+            RandomSamples(random, count, graph->NumTraces(), 1 + random.Random(random.Random(2) ? 64 : 4));
+        for (const String& sample : samples) graph->AddValues(sample, false);
+        graph->Paint();
+        TBitmap drawn;
+        drawn.SetSize(graph->Width(), graph->Height());
+        drawn.Canvas()->CopyRect(graph->ClientRect(), form.BackBuffer()->Canvas(), graph->BoundsRect());
+        graph->Clear();
+        TBitmap expected;
+        expected.SetSize(graph->Width(), graph->Height());
+        expected.Canvas()->CopyRect(graph->ClientRect(), form.BackBuffer()->Canvas(), graph->BoundsRect());
+        DrawTracesSampleBySample(expected.Canvas(), *graph, samples);
+        for (int y = 0; y < graph->Height(); ++y)
+            ASSERT_TRUE(std::equal(drawn.ScanLine(y), drawn.ScanLine(y) + graph->Width(), expected.ScanLine(y)))
+                << "round " << round << ": row " << y << " differs (" << graph->Width() << " x " << graph->Height()
+                << ", " << count << " samples, " << graph->NumTraces() << " traces)";
+    }
 }
 
 // ---- samples ------------------------------------------------------------------------------

@@ -1,0 +1,259 @@
+#include "graphs/qxSamples.hpp"
+
+#include <cfloat>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/SysUtils.hpp"
+
+namespace qxSamples {
+
+namespace {
+
+double FieldValue(std::string_view Field) {
+    while (Field.starts_with(' ')) Field.remove_prefix(1);
+    const TDecimal<double> number = ScanDecimal<double>(Field);
+    if (std::isinf(number.Value)) return std::copysign(DBL_MAX, number.Value);
+    return number.Value;
+}
+
+// The block's offsets and lengths are 32 bits.
+constexpr std::size_t MaxBlock = std::numeric_limits<std::uint32_t>::max();
+
+void CheckBlockSize(std::size_t Size) {
+    if (Size > MaxBlock) throw EOutOfResources("The samples' texts take more than 4 GiB");
+}
+
+}  // namespace
+
+TSampleFields ReadSample(std::string_view Sample) {
+    TSampleFields sample;
+    while (!Sample.empty() && sample.Fields < MaxFields) {
+        const std::size_t end = Sample.find(';');
+        sample.Values[static_cast<std::size_t>(sample.Fields++)] = FieldValue(Sample.substr(0, end));
+        Sample = end == std::string_view::npos ? std::string_view() : Sample.substr(end + 1);
+    }
+    return sample;
+}
+
+void WriteSampleText(std::span<const double> Values, String& Text) {
+    Text.clear();
+    char number[40];
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        if (i > 0) Text += ';';
+        Text.append(number, std::to_chars(number, number + sizeof number, Values[i]).ptr);
+    }
+}
+
+std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::int64_t Last, bool FullWidth) {
+    __extension__ using TWide = __int128;
+    std::vector<TColumnRun> runs;
+    if (!FullWidth) {
+        for (std::int64_t d = 0; d <= std::min(Last, Width); ++d) runs.push_back({Left + d, d, d});
+        return runs;
+    }
+    runs.push_back({Left, 0, std::min<std::int64_t>(Last, 1)});
+    const std::int64_t e = Width < 0 ? -Width : Width;
+    for (std::int64_t d = 2; d <= Last;) {
+        const auto c = static_cast<std::int64_t>(TWide{d} * e / Last);
+        const std::int64_t end =
+            e == 0 ? Last : static_cast<std::int64_t>(std::min<TWide>(Last, ((TWide{c} + 1) * Last - 1) / e));
+        const std::int64_t x = Left + (Width < 0 ? -c : c);
+        if (runs.back().X == x)
+            runs.back().D1 = end;
+        else
+            runs.push_back({x, d, end});
+        d = end + 1;
+    }
+    return runs;
+}
+
+// ---- the string list ------------------------------------------------------------------
+
+std::string_view TSampleList::Sample(std::int64_t Index) const {
+    const TSpan& span = FSpans[static_cast<std::size_t>(Index)];
+    return {FBlock.data() + span.Offset, span.Length};
+}
+
+String TSampleList::Strings(int Index) const {
+    CheckIndex(Index, Count() - 1);
+    return String(Sample(Index));
+}
+
+void TSampleList::SetStrings(int Index, const String& S) {
+    CheckIndex(Index, Count() - 1);
+    const auto index = static_cast<std::size_t>(Index);
+    const TSpan span = Store(S);
+    Forget(FSpans[index]);
+    FSpans[index] = span;
+    if (ReadsNumbers()) PutFields(index, ReadSample(S), true);
+    CompactIfWasteful();
+    Changed();
+}
+
+void TSampleList::Insert(int Index, const String& S) {
+    CheckIndex(Index, Count());
+    const auto index = static_cast<std::size_t>(Index);
+    const TSampleFields fields = ReadsNumbers() ? ReadSample(S) : TSampleFields{};
+    if (index == FSpans.size()) {
+        PushBack(S, fields);
+    } else {
+        FSpans.insert(index, Store(S));
+        if (ReadsNumbers()) PutFields(index, fields, false);
+    }
+    Changed();
+}
+
+void TSampleList::DeleteRange(int Index, int Count) {
+    if (Count <= 0) return;
+    CheckIndex(Index, this->Count() - 1);
+    if (Count > this->Count() - Index)
+        throw EListError("List index out of bounds (" + IntToStr(std::int64_t{Index} + Count - 1) + ")");
+    const auto index = static_cast<std::size_t>(Index);
+    const auto count = static_cast<std::size_t>(Count);
+    for (std::size_t i = index; i < index + count; ++i) Forget(FSpans[i]);
+    FSpans.erase(index, count);
+    if (ReadsNumbers()) {
+        FFields.erase(index, count);
+        for (int t = 0; t < FWidth; ++t) FValues[static_cast<std::size_t>(t)].erase(index, count);
+        if (FSpans.size() == 0) FWidth = 0;
+    }
+    CompactIfWasteful();
+    Changed();
+}
+
+String TSampleList::Text() const {
+    String text;
+    text.reserve(FBlock.size() - FUnused + 2 * FSpans.size());
+    for (std::size_t i = 0; i < FSpans.size(); ++i) text.append(Sample(static_cast<std::int64_t>(i))).append("\r\n");
+    return text;
+}
+
+// The text becomes the block: its lines are the samples where they lie.
+void TSampleList::SetText(String Value) {
+    CheckBlockSize(Value.size());
+    TSampleList fresh(FReading);
+    fresh.FBlock = std::move(Value);
+    const std::string_view block = fresh.FBlock;
+    std::size_t used = 0;
+    ForEachLine(block, [&](std::string_view Line) {
+        fresh.FSpans.push_back(
+            {static_cast<std::uint32_t>(Line.data() - block.data()), static_cast<std::uint32_t>(Line.size())});
+        if (ReadsNumbers()) fresh.PutFields(fresh.FFields.size(), ReadSample(Line), false);
+        used += Line.size();
+    });
+    fresh.FUnused = block.size() - used;
+    fresh.CompactIfWasteful();
+    TakeSamples(fresh);
+    Changed();
+}
+
+void TSampleList::ReplaceItems(std::vector<String> Items) {
+    TSampleList fresh(FReading);
+    for (const String& item : Items) fresh.PushBack(item, ReadsNumbers() ? ReadSample(item) : TSampleFields{});
+    TakeSamples(fresh);
+}
+
+// ---- what the graphs do with it --------------------------------------------------------
+
+int TSampleList::Append(std::string_view Sample, int MaxItems) {
+    PushBack(Sample, ReadsNumbers() ? ReadSample(Sample) : TSampleFields{});
+    Changed();
+    return Trim(MaxItems);
+}
+
+// The numbers are those the text reads back as: a finite value is its own
+// text's, and "inf", "-inf" and "nan" read 0.
+int TSampleList::Append(std::span<const double> Values, int MaxItems) {
+    TSampleFields fields;
+    if (ReadsNumbers()) {
+        fields.Fields = static_cast<int>(std::min<std::size_t>(Values.size(), MaxFields));
+        for (int f = 0; f < fields.Fields; ++f) {
+            const double value = Values[static_cast<std::size_t>(f)];
+            fields.Values[static_cast<std::size_t>(f)] = std::isfinite(value) ? value : 0.0;
+        }
+    }
+    WriteSampleText(Values, FNumbersText);
+    PushBack(FNumbersText, fields);
+    Changed();
+    return Trim(MaxItems);
+}
+
+bool TSampleList::DeleteSample(int Index) {
+    if (Index > Count() - 1) return false;
+    Delete(Index);
+    return true;
+}
+
+int TSampleList::Trim(int MaxItems) {
+    if (MaxItems <= 0) return 0;
+    const int excess = Count() - MaxItems;
+    if (excess <= 0) return 0;
+    DeleteRange(0, excess);
+    return excess;
+}
+
+const double* TSampleList::Values(int Trace) const {
+    return Trace <= FWidth ? FValues[static_cast<std::size_t>(Trace - 1)].data() : nullptr;
+}
+
+// ---- storage ------------------------------------------------------------------------------
+
+void TSampleList::PushBack(std::string_view Sample, const TSampleFields& Fields) {
+    FSpans.push_back(Store(Sample));
+    if (ReadsNumbers()) PutFields(FFields.size(), Fields, false);
+}
+
+TSampleList::TSpan TSampleList::Store(std::string_view Text) {
+    if (FBlock.size() + Text.size() > MaxBlock && FUnused > 0) Compact();
+    CheckBlockSize(FBlock.size() + Text.size());
+    const TSpan span{static_cast<std::uint32_t>(FBlock.size()), static_cast<std::uint32_t>(Text.size())};
+    FBlock.append(Text);
+    return span;
+}
+
+void TSampleList::CompactIfWasteful() {
+    if (FUnused >= 4096 && FUnused >= FBlock.size() / 8) Compact();
+}
+
+void TSampleList::Compact() {
+    String block;
+    block.reserve(FBlock.size() - FUnused);
+    for (std::size_t i = 0; i < FSpans.size(); ++i) {
+        TSpan& span = FSpans[i];
+        const std::string_view text = std::string_view(FBlock).substr(span.Offset, span.Length);
+        span.Offset = static_cast<std::uint32_t>(block.size());
+        block.append(text);
+    }
+    FBlock = std::move(block);
+    FUnused = 0;
+}
+
+void TSampleList::PutFields(std::size_t Index, const TSampleFields& Sample, bool Replace) {
+    // A wider sample than any before gives the others zeros for the new fields.
+    for (; FWidth < Sample.Fields; ++FWidth) FValues[static_cast<std::size_t>(FWidth)].assign(FFields.size(), 0.0);
+    const auto put = [&](auto& Column, auto Value) {
+        if (Replace)
+            Column[Index] = Value;
+        else if (Index == Column.size())
+            Column.push_back(Value);
+        else
+            Column.insert(Index, Value);
+    };
+    put(FFields, static_cast<std::uint8_t>(Sample.Fields));
+    for (int t = 0; t < FWidth; ++t)
+        put(FValues[static_cast<std::size_t>(t)], Sample.Values[static_cast<std::size_t>(t)]);
+}
+
+void TSampleList::TakeSamples(TSampleList& Other) {
+    FBlock = std::move(Other.FBlock);
+    FUnused = Other.FUnused;
+    FSpans = std::move(Other.FSpans);
+    FFields = std::move(Other.FFields);
+    FValues = std::move(Other.FValues);
+    FWidth = Other.FWidth;
+}
+
+}  // namespace qxSamples

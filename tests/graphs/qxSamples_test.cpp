@@ -1,0 +1,177 @@
+#include "graphs/qxSamples.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Generator.hpp"
+#include "graphs/qxAGraph.hpp"
+#include "graphs/qxDGraph.hpp"
+
+using namespace qxSamples;
+
+namespace {
+
+// The list's items, changes and numbers against a plain string list's
+// after the same edits.
+void ExpectSameAs(const TSampleList& Samples, const TStringList& Plain, int SamplesChanges, int PlainChanges) {
+    ASSERT_EQ(Samples.Count(), Plain.Count());
+    EXPECT_EQ(Samples.Text(), Plain.Text());
+    EXPECT_EQ(Samples.Revision(), Plain.Revision());
+    EXPECT_EQ(SamplesChanges, PlainChanges);
+    for (int i = 0; i < Plain.Count(); ++i) {
+        const TSampleFields fields = ReadSample(Plain.Strings(i));
+        ASSERT_EQ(Samples.Fields(i), fields.Fields) << "sample " << i;
+        for (int t = 1; t <= MaxFields; ++t) {
+            const double* values = Samples.Values(t);
+            ASSERT_EQ(values ? values[i] : 0.0, fields.Values[static_cast<std::size_t>(t - 1)]) << "sample " << i;
+        }
+    }
+}
+
+String RandomSample(TGenerator& Random) {
+    String sample;
+    const int fields = Random.Random(10);
+    for (int f = 0; f < fields; ++f) sample += (f ? ";" : "") + std::to_string(Random.Random(2000) - 1000);
+    if (Random.Random(8) == 0) sample += "abc";
+    return sample;
+}
+
+}  // namespace
+
+// Random edits, front drops past the compaction of the block and of the
+// columns among them, give the same items, revisions and changes as a
+// plain list, and the numbers ReadSample gives for each item.
+TEST(TSampleList, KeepsItsItemsAsAPlainStringList) {
+    TGenerator random;
+    TSampleList samples(TSampleReading::Numbers);
+    TStringList plain;
+    int samplesChanges = 0, plainChanges = 0;
+    samples.OnChange = [&](TObject*) { ++samplesChanges; };
+    plain.OnChange = [&](TObject*) { ++plainChanges; };
+    for (int step = 0; step < 40000; ++step) {
+        const String sample = RandomSample(random);
+        const int count = plain.Count();
+        switch (random.Random(count < 50 ? 2 : 16)) {
+            case 0: {
+                const int at = random.Random(count + 1);
+                samples.Insert(at, sample);
+                plain.Insert(at, sample);
+                break;
+            }
+            case 1:
+            case 2:
+            case 3:
+                samples.Append(sample, 0);
+                plain.Add(sample);
+                break;
+            case 4: {
+                const int at = random.Random(count);
+                samples.SetStrings(at, sample);
+                plain.SetStrings(at, sample);
+                break;
+            }
+            case 5: {
+                const int at = random.Random(count);
+                const int many = random.Random(count - at) / 4;
+                samples.DeleteRange(at, many);
+                plain.DeleteRange(at, many);
+                break;
+            }
+            case 6: {
+                const int at = random.Random(count);
+                samples.Delete(at);
+                plain.Delete(at);
+                break;
+            }
+            case 7:
+                break;
+            default:
+                samples.Append(sample, count);
+                plain.Add(sample);
+                plain.Delete(0);
+                break;
+        }
+        if (step == 20000) {
+            const String text = plain.Text() + "1;2\r3\n\n4";
+            samples.SetText(text);
+            plain.SetText(text);
+        }
+        if (step == 30000) {
+            samples.Assign(&plain);
+            plain.Assign(&samples);
+        }
+        if (step % 1000 == 0) ExpectSameAs(samples, plain, samplesChanges, plainChanges);
+    }
+    ExpectSameAs(samples, plain, samplesChanges, plainChanges);
+    // A full list long at work: its front is dropped many times over.
+    for (int step = 0; step < 20000; ++step) {
+        const String sample = RandomSample(random);
+        samples.Append(sample, 300);
+        plain.Add(sample);
+        if (plain.Count() > 300) plain.Delete(0);
+    }
+    ExpectSameAs(samples, plain, samplesChanges, plainChanges);
+    TStringList copy;
+    copy.Assign(&samples);
+    EXPECT_EQ(copy.Text(), samples.Text());
+    samples.Clear();
+    plain.Clear();
+    ExpectSameAs(samples, plain, samplesChanges, plainChanges);
+    EXPECT_EQ(samples.Values(1), nullptr);  // no sample is left with a field
+}
+
+TEST(TSampleList, AppendingToAFullListDropsTheOldestAsASecondChange) {
+    TSampleList samples(TSampleReading::Text);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(samples.Append(std::to_string(i), 3), std::max(0, i - 2) > 0 ? 1 : 0);
+    EXPECT_EQ(samples.Text(), "2\r\n3\r\n4\r\n");
+    EXPECT_EQ(samples.Revision(), 7u);  // five appends, two of them trimming
+    EXPECT_EQ(samples.Trim(1), 2);
+    EXPECT_EQ(samples.Trim(0), 0);
+    EXPECT_EQ(samples.Strings(0), "4");
+}
+
+// A sample of numbers shows each value's shortest text that reads back as
+// it, and holds the values themselves; what is not a finite number holds
+// what its text reads as.
+TEST(TSampleList, ANumericSampleShowsItsShortestTextAndKeepsItsValues) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct {
+        std::vector<double> Values;
+        const char* Text;
+        std::vector<double> Read;
+    } const cases[] = {
+        {{25, 49.5, -0.0, 1e300}, "25;49.5;-0;1e+300", {25, 49.5, -0.0, 1e300}},
+        {{0.1, 1.0 / 3}, "0.1;0.3333333333333333", {0.1, 1.0 / 3}},
+        {{}, "", {}},
+        {{std::nan(""), inf, -inf, 5e-324}, "nan;inf;-inf;5e-324", {0, 0, 0, 5e-324}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, "1;2;3;4;5;6;7;8;9", {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const auto& c : cases) {
+        TSampleList samples(TSampleReading::Numbers);
+        samples.Append(c.Values, 0);
+        EXPECT_EQ(samples.Strings(0), c.Text);
+        ASSERT_EQ(samples.Fields(0), static_cast<int>(c.Read.size())) << c.Text;
+        for (std::size_t f = 0; f < c.Read.size(); ++f) {
+            EXPECT_EQ(samples.Values(static_cast<int>(f + 1))[0], c.Read[f]) << c.Text;
+            EXPECT_EQ(std::signbit(samples.Values(static_cast<int>(f + 1))[0]), std::signbit(c.Read[f])) << c.Text;
+        }
+        EXPECT_EQ(ReadSample(c.Text).Values, ReadSample(samples.Strings(0)).Values);
+    }
+}
+
+TEST(TSampleList, BothGraphsTakeSamplesOfNumbers) {
+    TqxAGraph analog(nullptr);
+    analog.SetMaxItems(2);
+    const double first[] = {12.5, 0.1};
+    analog.AddValues(first, false);
+    analog.AddValues(std::vector<double>{1, 2, 3}, false);
+    EXPECT_EQ(analog.AddValues(std::vector<double>{7}, false), 2);
+    EXPECT_EQ(analog.LstValues()->Text(), "1;2;3\r\n7\r\n");
+    TqxDGraph digital(nullptr);
+    const bool levels[] = {true, false, false, true};
+    EXPECT_EQ(digital.AddValues(levels, false), 1);
+    EXPECT_EQ(digital.AddValues(std::span<const bool>(), false), 2);
+    EXPECT_EQ(digital.LstValues()->Text(), "1001\r\n\r\n");
+}
