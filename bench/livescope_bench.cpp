@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -14,7 +15,6 @@
 #include "graphs/qxAGraph.hpp"
 #include "graphs/qxDGraph.hpp"
 #include "platform/Forms.hpp"
-#include "platform/SysUtils.hpp"
 
 namespace {
 
@@ -44,15 +44,15 @@ struct Scope {
         for (int i = 0; i < 100000; ++i) Add();
     }
     void Add() {
-        String text, bits;
+        std::array<double, kChannels> values{};
+        std::array<bool, kChannels> above{};
         const double t = static_cast<double>(Index) / kRate;
         for (int c = 0; c < kChannels; ++c) {
-            const double v = 50 + 40 * std::sin(2 * std::numbers::pi * (c + 1) * t);
-            text += (c ? ";" : "") + FloatToShortest(v);
-            bits += v > 50 ? '1' : '0';
+            values[c] = 50 + 40 * std::sin(2 * std::numbers::pi * (c + 1) * t);
+            above[c] = values[c] > 50;
         }
-        Graph->AddValues(text, false);
-        if (++Index % 50 == 0) Bits->AddValues(bits, false);
+        Graph->AddValues(values, false);
+        if (++Index % 50 == 0) Bits->AddValues(above, false);
     }
 };
 

@@ -39,7 +39,6 @@
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/ExtCtrls.hpp"
 #include "platform/Forms.hpp"
-#include "platform/SysUtils.hpp"
 #include "platform/backends/Runner.hpp"
 #include "platform/backends/Window.hpp"
 
@@ -157,13 +156,13 @@ public:
     // The loop's thread: a batch of samples.
     void Take(const std::vector<TSample>& Batch) {
         for (const TSample& sample : Batch) {
-            String text, bits;
-            for (int c = 0; c < kChannels; ++c) {
-                text += (c ? ";" : "") + FloatToShortest(sample[c]);
-                bits += sample[c] > 50 ? '1' : '0';
+            // Numbers straight in: painted once a frame, not per sample.
+            FGraph->AddValues(sample, false);
+            if (++FDecimate % 50 == 0) {
+                std::array<bool, kChannels> above{};
+                for (int c = 0; c < kChannels; ++c) above[c] = sample[c] > 50;
+                FBits->AddValues(above, false);
             }
-            FGraph->AddValues(text, false);
-            if (++FDecimate % 50 == 0) FBits->AddValues(bits, false);
             FPeak = std::max(FPeak, std::max(sample[0], sample[1]));
         }
         FSamples += Batch.size();
