@@ -22,6 +22,16 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateItem>;
 
+// The shift-state item that says Button is held (ssLeft, ssRight, ssMiddle).
+constexpr TShiftStateItem HeldState(TMouseButton Button) {
+    switch (Button) {
+    case TMouseButton::mbRight: return TShiftStateItem::ssRight;
+    case TMouseButton::mbMiddle: return TShiftStateItem::ssMiddle;
+    case TMouseButton::mbLeft: break;
+    }
+    return TShiftStateItem::ssLeft;
+}
+
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

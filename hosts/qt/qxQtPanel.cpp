@@ -11,14 +11,13 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 
 #include "hosts/qt/QtHost.hpp"
 #include "package/qxGlowpanelReg.hpp"
+#include "platform/SysUtils.hpp"
 
 namespace {
 
@@ -31,15 +30,6 @@ std::optional<TMouseButton> PlatformButton(Qt::MouseButton Button) {
     case Qt::MiddleButton: return TMouseButton::mbMiddle;
     default: return std::nullopt;
     }
-}
-
-TShiftStateItem HeldState(TMouseButton Button) {
-    switch (Button) {
-    case TMouseButton::mbRight: return TShiftStateItem::ssRight;
-    case TMouseButton::mbMiddle: return TShiftStateItem::ssMiddle;
-    case TMouseButton::mbLeft: break;
-    }
-    return TShiftStateItem::ssLeft;
 }
 
 TShiftState Modifiers(Qt::KeyboardModifiers Held) {
@@ -68,12 +58,13 @@ std::optional<int> VirtualKey(int Key) {
     }
 }
 
+// As the platform reads data files: only a regular file, never waiting on a FIFO.
 String ReadFile(const String& FileName) {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in) throw EReadError(FileName + ": cannot open the resource");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return ReadFileShared(FileName);
+    } catch (const EInOutError&) {
+        throw EReadError(FileName + ": cannot open the resource");
+    }
 }
 
 // A plain form read from a resource file.

@@ -220,7 +220,7 @@ void TSdlBackend::ButtonEvent(const SDL_MouseButtonEvent& Event, std::vector<TIn
     TFormWindow* window = InputWindow(Event.windowID);
     const std::optional<TMouseButton> button = sdlinput::Button(Event.button);
     if (!window || !button) return;
-    const TShiftStateItem held = sdlinput::HeldState(*button);
+    const TShiftStateItem held = HeldState(*button);
     const bool down = Event.type == SDL_MOUSEBUTTONDOWN;
     // A release whose press we did not pass on (it began in another window
     // or before a box) is not passed on either.
@@ -327,7 +327,7 @@ void TSdlBackend::ReleaseButtonsHeldAcrossBox() {
     const Uint32 state = SDL_GetGlobalMouseState(&pointer.X, &pointer.Y);
     const TFormWindow* window = WindowOf(FPressed);
     for (const TMouseButton button : kButtons) {
-        const TShiftStateItem held = sdlinput::HeldState(button);
+        const TShiftStateItem held = HeldState(button);
         if (!FButtons.Contains(held) || (state & SdlMask(held))) continue;
         FButtons.Exclude(held);
         if (!window) continue;

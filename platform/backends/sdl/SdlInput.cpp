@@ -37,15 +37,6 @@ std::optional<TMouseButton> Button(Uint8 SdlButton) {
     }
 }
 
-TShiftStateItem HeldState(TMouseButton Button) {
-    switch (Button) {
-    case TMouseButton::mbRight: return TShiftStateItem::ssRight;
-    case TMouseButton::mbMiddle: return TShiftStateItem::ssMiddle;
-    case TMouseButton::mbLeft: break;
-    }
-    return TShiftStateItem::ssLeft;
-}
-
 int Unscale(int Coordinate, int Scale) {
     const int quotient = Coordinate / Scale;
     return Coordinate % Scale < 0 ? quotient - 1 : quotient;

@@ -15,7 +15,6 @@ std::optional<int> VirtualKey(SDL_Keycode Key);
 // ssShift, ssCtrl and ssAlt from SDL's modifier bits.
 TShiftState Modifiers(Uint16 Mod);
 std::optional<TMouseButton> Button(Uint8 SdlButton);
-TShiftStateItem HeldState(TMouseButton Button);
 // A window coordinate in form pixels: rounded down, also left of or above
 // the window (captured moves).
 int Unscale(int Coordinate, int Scale);
