@@ -129,14 +129,48 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
     }
 }
 
+namespace {
+
+// The coordinates From up to To, To left out, inside [Lo, Hi): [First, End).
+void AxisRun(Coord From, Coord To, Coord Lo, Coord Hi, Coord& First, Coord& End) {
+    First = std::max(From <= To ? From : To + 1, Lo);
+    End = std::min(From <= To ? To : From + 1, Hi);
+}
+
+// The pixels of an axis-parallel segment (outlines, tracks, grids, most
+// lines drawn), as the walk gives them, without walking; false for others.
+bool PaintAxisSegment(const Device& Target, Point From, Point To, Rop Ink) {
+    const Box& clip = Target.Clip;
+    Coord first = 0, end = 0;
+    if (From.Y == To.Y) {
+        if (From.Y < clip.Top || From.Y >= clip.Bottom) return true;
+        AxisRun(From.X, To.X, clip.Left, clip.Right, first, end);
+        if (first < end) PaintSpan(Target.Row(From.Y) + first, static_cast<std::size_t>(end - first), Ink);
+        return true;
+    }
+    if (From.X != To.X) return false;
+    if (From.X < clip.Left || From.X >= clip.Right) return true;
+    AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
+    for (Coord y = first; y < end; ++y) {
+        std::uint32_t& pixel = Target.Row(y)[From.X];
+        pixel = Ink.Apply(pixel);
+    }
+    return true;
+}
+
+}  // namespace
+
 void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Closed, Rop Ink) {
     const std::size_t n = Points.size();
     const std::size_t segments = Closed ? n : n - 1;
-    for (std::size_t i = 0; n > 1 && i < segments; ++i)
-        WalkLine(Points[i], Points[(i + 1) % n], Target.Clip, [&](Coord, Coord x, Coord y) {
+    for (std::size_t i = 0; n > 1 && i < segments; ++i) {
+        const Point from = Points[i], to = Points[(i + 1) % n];
+        if (PaintAxisSegment(Target, from, to, Ink)) continue;
+        WalkLine(from, to, Target.Clip, [&](Coord, Coord x, Coord y) {
             std::uint32_t& pixel = Target.Row(y)[x];
             pixel = Ink.Apply(pixel);
         });
+    }
 }
 
 }  // namespace raster
