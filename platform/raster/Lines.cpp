@@ -84,9 +84,30 @@ Coord WalkLine(Point From, Point To, const Box& Window, Visitor&& Visit) {
     return steps;
 }
 
+// The runs of an axis-parallel line, as the walk gives them: one for a row,
+// one a pixel for a column; false for other lines.
+bool TraceAxisLine(Point From, Point To, const Box& Window, std::int64_t FirstIndex, std::vector<PathRun>& Runs) {
+    const bool row = From.Y == To.Y;
+    if (!row && From.X != To.X) return false;
+    const Coord a0 = row ? From.X : From.Y;
+    const Coord b = row ? From.Y : From.X;
+    if (b < (row ? Window.Top : Window.Left) || b >= (row ? Window.Bottom : Window.Right)) return true;
+    const Coord sa = StepTo(a0, row ? To.X : To.Y);
+    const Coord steps = row ? (To.X - From.X) * sa : (To.Y - From.Y) * sa;
+    Coord first = 0, end = 0;
+    StepsInside(a0, sa, row ? Window.Left : Window.Top, row ? Window.Right : Window.Bottom, first, end);
+    first = std::max(first, Coord{0});
+    end = std::min(end, steps);
+    if (row && first < end) Runs.push_back({b, a0 + sa * first, a0 + sa * (end - 1), FirstIndex + first});
+    for (Coord i = first; !row && i < end; ++i) Runs.push_back({a0 + sa * i, b, b, FirstIndex + i});
+    return true;
+}
+
 }  // namespace
 
 Coord TraceLine(Point From, Point To, const Box& Window, std::int64_t FirstIndex, std::vector<PathRun>& Runs) {
+    if (TraceAxisLine(From, To, Window, FirstIndex, Runs))
+        return std::max(To.X - From.X, From.X - To.X) + std::max(To.Y - From.Y, From.Y - To.Y);
     const std::size_t before = Runs.size();
     // Pixels of one row follow each other, so they join the previous run.
     return WalkLine(From, To, Window, [&](Coord i, Coord x, Coord y) {
