@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <tuple>
 
@@ -250,15 +251,45 @@ void TqxSevenSegDisplay::RenderPicture() {
         return;
     }
     const std::vector<TCellContent> cells = LayoutValue(FValueStr, FDigitCount, FFillWithZero, FOverFlow);
+    const bool kept = CellsKeepable();
+    if (!kept || FCellStyle != CellStyle()) FCells.clear();
+    FCellStyle = CellStyle();
     for (int position = FDigitCount - 1; position >= 0; --position) {
         const TCellContent& cell = cells[static_cast<std::size_t>(position)];
-        DrawDigitCell(position);
-        DrawCharacter(position, cell.Character, cell.LeftPoint, cell.RightPoint);
+        if (kept) {
+            canvas->Draw(Product(static_cast<std::uint16_t>(position), FDigitWidth), 0, &CellPicture(cell));
+            continue;
+        }
+        DrawDigitCell(canvas, position);
+        DrawCharacter(canvas, position, cell.Character, cell.LeftPoint, cell.RightPoint);
     }
 }
 
-void TqxSevenSegDisplay::DrawDigitCell(int Position) {
-    TCanvas* canvas = FBitmap->Canvas();
+// A cell's pixels only move with its position while the row's coordinates
+// stay 16-bit and nothing is drawn across the cell's right edge (a wide
+// pen around the right point would be, in cells narrower than this).
+bool TqxSevenSegDisplay::CellsKeepable() const {
+    constexpr int kNarrowestKept = 24;
+    return FDigitWidth >= kNarrowestKept && Product(FDigitCount, FDigitWidth) <= UINT16_MAX;
+}
+
+TqxSevenSegDisplay::TCellStyle TqxSevenSegDisplay::CellStyle() const {
+    return {FDigitWidth, Height(), FBGColor, FBorderColor, FSegmentOnColor, FSegmentOffColor, FSegmentBorderColor,
+            FSegmentType, FDecimalPoint};
+}
+
+// Each content is drawn once at the first position, then copied.
+TBitmap& TqxSevenSegDisplay::CellPicture(const TCellContent& Cell) {
+    const auto found = FCells.find(Cell);
+    if (found != FCells.end()) return found->second;
+    TBitmap& picture = FCells[Cell];
+    picture.SetSize(FDigitWidth, Height());
+    DrawDigitCell(picture.Canvas(), 0);
+    DrawCharacter(picture.Canvas(), 0, Cell.Character, Cell.LeftPoint, Cell.RightPoint);
+    return picture;
+}
+
+void TqxSevenSegDisplay::DrawDigitCell(TCanvas* canvas, int Position) const {
     canvas->Brush()->SetColor(FBGColor);
     canvas->Pen()->SetColor(FBorderColor);
     canvas->Pen()->SetWidth(1);
@@ -266,24 +297,27 @@ void TqxSevenSegDisplay::DrawDigitCell(int Position) {
     canvas->Rectangle(left, 0, left + FDigitWidth, Height());
 }
 
-void TqxSevenSegDisplay::DrawCharacter(int Position, const String& Character, bool LeftPoint, bool RightPoint) {
-    if (Character.empty()) return DrawDigit(Position, 0, false, false);
+void TqxSevenSegDisplay::DrawCharacter(TCanvas* Canvas, int Position, const String& Character, bool LeftPoint,
+                                        bool RightPoint) const {
+    if (Character.empty()) return DrawDigit(Canvas, Position, 0, false, false);
     const TCharacterPattern* pattern = PatternOf(Character);
     if (!pattern) return;
-    DrawDigit(Position, pattern->Segments, pattern->ShowsPoints && LeftPoint, pattern->ShowsPoints && RightPoint);
+    DrawDigit(Canvas, Position, pattern->Segments, pattern->ShowsPoints && LeftPoint,
+              pattern->ShowsPoints && RightPoint);
 }
 
-void TqxSevenSegDisplay::DrawDigit(int Position, TSegmentFlags Segments, bool LeftPoint, bool RightPoint) {
+void TqxSevenSegDisplay::DrawDigit(TCanvas* Canvas, int Position, TSegmentFlags Segments, bool LeftPoint,
+                                    bool RightPoint) const {
     const bool outlined = FSegmentType == stPolygon;
-    FBitmap->Canvas()->Pen()->SetWidth(outlined ? 1 : 2);
+    Canvas->Pen()->SetWidth(outlined ? 1 : 2);
     for (int segment = 0; segment < static_cast<int>(kSegments.size()); ++segment) {
-        SelectSegmentColors((Segments >> segment & 1) != 0, outlined);
+        SelectSegmentColors(Canvas, (Segments >> segment & 1) != 0, outlined);
         if (outlined)
-            DrawPolygonSegment(Position, segment);
+            DrawPolygonSegment(Canvas, Position, segment);
         else
-            DrawLineSegment(Position, segment);
+            DrawLineSegment(Canvas, Position, segment);
     }
-    DrawDecimalPoint(Position, LeftPoint, RightPoint);
+    DrawDecimalPoint(Canvas, Position, LeftPoint, RightPoint);
 }
 
 std::array<TPoint, 4> TqxSevenSegDisplay::SegmentVertices(int Position, int Segment) const {
@@ -294,15 +328,14 @@ std::array<TPoint, 4> TqxSevenSegDisplay::SegmentVertices(int Position, int Segm
     return vertices;
 }
 
-void TqxSevenSegDisplay::DrawPolygonSegment(int Position, int Segment) {
+void TqxSevenSegDisplay::DrawPolygonSegment(TCanvas* Canvas, int Position, int Segment) const {
     const std::array<TPoint, 4> vertices = SegmentVertices(Position, Segment);
-    FBitmap->Canvas()->Polygon(vertices);
+    Canvas->Polygon(vertices);
 }
 
 // A line along the segment's middle; halves of differences truncate.
-void TqxSevenSegDisplay::DrawLineSegment(int Position, int Segment) {
+void TqxSevenSegDisplay::DrawLineSegment(TCanvas* canvas, int Position, int Segment) const {
     const auto [p1, p2, p3, p4] = SegmentVertices(Position, Segment);
-    TCanvas* canvas = FBitmap->Canvas();
     if (kSegments[static_cast<std::size_t>(Segment)].Horizontal) {
         canvas->MoveTo(p1.X, p1.Y + (p4.Y - p1.Y) / 2);
         canvas->LineTo(p2.X, p2.Y + (p3.Y - p2.Y) / 2);
@@ -314,17 +347,16 @@ void TqxSevenSegDisplay::DrawLineSegment(int Position, int Segment) {
 
 // Only the point on the chosen side is drawn, lit or not, with the pen
 // width of the segment style.
-void TqxSevenSegDisplay::DrawDecimalPoint(int Position, bool LeftPoint, bool RightPoint) {
+void TqxSevenSegDisplay::DrawDecimalPoint(TCanvas* Canvas, int Position, bool LeftPoint, bool RightPoint) const {
     const bool left = FDecimalPoint == dpLeft;
-    SelectSegmentColors(left ? LeftPoint : RightPoint, false);
+    SelectSegmentColors(Canvas, left ? LeftPoint : RightPoint, false);
     const auto& corners = left ? kLeftPoint : kRightPoint;
     const TPoint topLeft = PixelOf(Position, corners[0].X, corners[0].Y);
     const TPoint bottomRight = PixelOf(Position, corners[1].X, corners[1].Y);
-    FBitmap->Canvas()->Ellipse(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+    Canvas->Ellipse(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
 }
 
-void TqxSevenSegDisplay::SelectSegmentColors(bool Lit, bool Outlined) {
-    TCanvas* canvas = FBitmap->Canvas();
+void TqxSevenSegDisplay::SelectSegmentColors(TCanvas* canvas, bool Lit, bool Outlined) const {
     const TColor body = Lit ? FSegmentOnColor : FSegmentOffColor;
     canvas->Pen()->SetColor(Outlined ? FSegmentBorderColor : body);
     canvas->Brush()->SetColor(body);

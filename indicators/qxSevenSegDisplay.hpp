@@ -3,7 +3,9 @@
 // right-aligned, in polygon or line segments.
 
 #include <array>
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "base/qxBufferedControl.hpp"
@@ -20,7 +22,7 @@ struct TCellContent {
     String Character;
     bool LeftPoint = false;
     bool RightPoint = false;
-    bool operator==(const TCellContent&) const = default;
+    auto operator<=>(const TCellContent&) const = default;
 };
 
 // Lays Value out over DigitCount positions (index 0 is the leftmost):
@@ -101,16 +103,33 @@ private:
     void FitToDigits();
     void PrepareToPaint() override;
     void RenderPicture() override;
-    void DrawDigitCell(int Position);
+    // What a cell's picture depends on besides its content.
+    struct TCellStyle {
+        std::uint16_t Width = 0;
+        int Height = 0;
+        TColor BG = clBlack, Border = clBlack, On = clBlack, Off = clBlack, SegmentBorder = clBlack;
+        TSegmentType Type = stLine;
+        TDecimalPointType DecimalPoint = dpRight;
+        bool operator==(const TCellStyle&) const = default;
+    };
+    bool CellsKeepable() const;
+    TCellStyle CellStyle() const;
+    TBitmap& CellPicture(const TCellContent& Cell);
+    void DrawDigitCell(TCanvas* Canvas, int Position) const;
     // Points are the layout's; the character's pattern decides whether it shows them.
-    void DrawCharacter(int Position, const String& Character, bool LeftPoint = false, bool RightPoint = false);
-    void DrawDigit(int Position, TSegmentFlags Segments, bool LeftPoint, bool RightPoint);
-    void DrawPolygonSegment(int Position, int Segment);
-    void DrawLineSegment(int Position, int Segment);
-    void DrawDecimalPoint(int Position, bool LeftPoint, bool RightPoint);
-    void SelectSegmentColors(bool Lit, bool Outlined);
+    void DrawCharacter(TCanvas* Canvas, int Position, const String& Character, bool LeftPoint = false,
+                       bool RightPoint = false) const;
+    void DrawDigit(TCanvas* Canvas, int Position, TSegmentFlags Segments, bool LeftPoint, bool RightPoint) const;
+    void DrawPolygonSegment(TCanvas* Canvas, int Position, int Segment) const;
+    void DrawLineSegment(TCanvas* Canvas, int Position, int Segment) const;
+    void DrawDecimalPoint(TCanvas* Canvas, int Position, bool LeftPoint, bool RightPoint) const;
+    void SelectSegmentColors(TCanvas* Canvas, bool Lit, bool Outlined) const;
     std::array<TPoint, 4> SegmentVertices(int Position, int Segment) const;
     TPoint PixelOf(int Position, long double PercentX, long double PercentY) const;
+
+    // The pictures of the cells drawn so far, for the style they were drawn in.
+    std::map<TCellContent, TBitmap> FCells;
+    TCellStyle FCellStyle;
 };
 
 void Register();

@@ -1,6 +1,9 @@
 #include "inputs/qxKnob.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 
 #include "base/qxBase.hpp"
@@ -102,19 +105,15 @@ void TqxKnob::Paint() {
             SetWidth(Height());
     }
     const TBodyLook look = BodyLook();
-    if (look != FBodyLook) {
-        FBody.SetSize(Width(), Height());
-        TCanvas* body = FBody.Canvas();
-        body->Brush()->SetColor(clBtnFace);
-        body->FillRect(Rect(0, 0, Width(), Height()));
-        DrawBody(body, look);
+    if (!FBody || look != FBodyLook) {
+        FBody = BodyPicture(look);
         FBodyLook = look;
     }
     if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
     const TFaceLook face{look, Enabled(), *this};
     FFacePicture.Render(face, [this] {
         TCanvas* canvas = FFace.Canvas();
-        canvas->Draw(0, 0, &FBody);
+        canvas->Draw(0, 0, FBody.get());
         if (FPosition >= 0) DrawMark(canvas);
     });
     Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
@@ -125,8 +124,33 @@ TqxKnob::TBodyLook TqxKnob::BodyLook() const {
     return {Width(), Height(), Enabled() ? FActiveColor : FInactiveColor, FShadow};
 }
 
+// A panel's knobs mostly share a few sizes and colours, and a colour
+// change often goes back and forth (enabled and not): the bodies drawn last
+// are kept for all of them. Past the bound the oldest looks go; a knob
+// keeps the body it shows.
+std::shared_ptr<TBitmap> TqxKnob::BodyPicture(const TBodyLook& Look) {
+    constexpr std::size_t kKeptBodies = 32;
+    static std::map<TBodyLook, std::pair<std::shared_ptr<TBitmap>, std::uint64_t>> kept;
+    static std::uint64_t uses = 0;
+    auto found = kept.find(Look);
+    if (found == kept.end()) {
+        if (kept.size() == kKeptBodies)
+            kept.erase(std::min_element(kept.begin(), kept.end(), [](const auto& A, const auto& B) {
+                return A.second.second < B.second.second;
+            }));
+        auto body = std::make_shared<TBitmap>();
+        body->SetSize(Look.Width, Look.Height);
+        body->Canvas()->Brush()->SetColor(clBtnFace);
+        body->Canvas()->FillRect(Rect(0, 0, Look.Width, Look.Height));
+        DrawBody(body->Canvas(), Look);
+        found = kept.emplace(Look, std::pair{std::move(body), std::uint64_t{0}}).first;
+    }
+    found->second.second = ++uses;
+    return found->second.first;
+}
+
 // A light ring, the shadow over all of it but its upper left, and the body.
-void TqxKnob::DrawBody(TCanvas* Canvas, const TBodyLook& Look) const {
+void TqxKnob::DrawBody(TCanvas* Canvas, const TBodyLook& Look) {
     const int w4 = Look.Width - 4;
     const int h4 = Look.Height - 4;
     Canvas->Brush()->SetColor(Look.Colour);

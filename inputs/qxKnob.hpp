@@ -5,7 +5,9 @@
 // bottom. Pressing and dragging anywhere turns the knob to the pointer's
 // angle around the centre.
 
+#include <compare>
 #include <functional>
+#include <memory>
 
 #include "platform/Controls.hpp"
 
@@ -96,7 +98,7 @@ private:
         int Height = 0;
         TColor Colour = clBlack;
         bool Shadow = false;
-        bool operator==(const TBodyLook&) const = default;
+        auto operator<=>(const TBodyLook&) const = default;
     };
     // What the face shows: the body and the mark.
     struct TFaceLook {
@@ -106,13 +108,15 @@ private:
         bool operator==(const TFaceLook&) const = default;
     };
     void TurnTo(int X, int Y);
-    void DrawBody(TCanvas* Canvas, const TBodyLook& Look) const;
+    // The body of Look over the face colour, drawn once for every knob that has that look.
+    static std::shared_ptr<TBitmap> BodyPicture(const TBodyLook& Look);
+    static void DrawBody(TCanvas* Canvas, const TBodyLook& Look);
     void DrawMark(TCanvas* Canvas) const;
 
     bool FDragging = false;
     TBodyLook BodyLook() const;
-    // The body over the face colour, as last drawn, and for which look.
-    TBitmap FBody;
+    // The body shown, and for which look.
+    std::shared_ptr<TBitmap> FBody;
     TBodyLook FBodyLook;
     // The face (body and mark) is drawn here whole, then copied in one go;
     // it is kept while its look stays.

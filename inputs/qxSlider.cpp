@@ -30,7 +30,9 @@ bool HasState(const TComponent& Component, TComponentStateItem Item) {
 
 }  // namespace
 
+// Its paint erases all of it: a repaint needs nothing beneath.
 TqxSlider::TqxSlider(TComponent* AOwner) : TCustomControl(AOwner) {
+    ControlStyle.Include(TControlStyleItem::csOpaque);
     SetWidth(16);
     SetHeight(145);
     SetTabStop(true);
@@ -93,8 +95,9 @@ void TqxSlider::PaintArea(const TRect& Area) {
 
 // The background erase takes the old thumb and focus mark with it. What
 // the erase, the track and the thumb paint is kept, in two pictures: the
-// one without the thumb shows while the sprite saves what lies beneath it.
-// (Covering children paint over what the erase would leave out.)
+// one without the thumb shows while the sprite saves what lies beneath it,
+// then the sprite's rows of the other go over it. (Covering children paint
+// over what the erase would leave out.)
 void TqxSlider::PaintWindow() {
     FThumbRect = {-1, 0, 0, 0};
     FFocusMarkShown = false;
@@ -110,11 +113,15 @@ void TqxSlider::PaintWindow() {
     canvas->Draw(0, 0, &FPlain);
     FThumbRect = ThumbRectAt();
     SaveBackground(canvas);
-    FWithThumbPicture.Render({plain, FThumbRect, FThumbHeight, FThumbCenterLine, FThumbCenterLineColor}, [this] {
-        FWithThumb.Assign(&FPlain);
-        DrawThumbFace(FWithThumb.Canvas());
+    const TRect sprite = Rect(0, 0, FSavedRect.Width(), FSavedRect.Height());
+    FWithThumbPicture.Render({plain, FThumbRect, FThumbHeight, FThumbCenterLine, FThumbCenterLineColor}, [&] {
+        FWithThumb.SetSize(sprite.Width(), sprite.Height());
+        FWithThumb.Canvas()->CopyRect(sprite, FPlain.Canvas(), FSavedRect);
+        const std::int64_t top = FSavedRect.Top;
+        DrawThumbFace(FWithThumb.Canvas(), Rect(FThumbRect.Left, ToInt(FThumbRect.Top - top), FThumbRect.Right,
+                                                ToInt(FThumbRect.Bottom - top)));
     });
-    canvas->CopyRect(FSavedRect, FWithThumb.Canvas(), FSavedRect);
+    canvas->CopyRect(FSavedRect, FWithThumb.Canvas(), sprite);
     ShowFocusMark();
 }
 
@@ -158,7 +165,7 @@ void TqxSlider::DrawThumb() {
     if (FThumbRect.Left != -1) RestoreBackground(canvas);
     FThumbRect = ThumbRectAt();
     SaveBackground(canvas);
-    DrawThumbFace(canvas);
+    DrawThumbFace(canvas, FThumbRect);
     ShowFocusMark();
 }
 
@@ -189,11 +196,11 @@ void TqxSlider::SaveBackground(TCanvas* Canvas) {
 
 // A darker upper half and a silver lower half, lit along the left and top,
 // with a three-line mark across the middle.
-void TqxSlider::DrawThumbFace(TCanvas* Canvas) const {
-    const int left = FThumbRect.Left;
-    const int top = FThumbRect.Top;
-    const int right = FThumbRect.Right;
-    const int bottom = FThumbRect.Bottom;
+void TqxSlider::DrawThumbFace(TCanvas* Canvas, const TRect& Thumb) const {
+    const int left = Thumb.Left;
+    const int top = Thumb.Top;
+    const int right = Thumb.Right;
+    const int bottom = Thumb.Bottom;
     const int middle = ToInt(std::int64_t{bottom} - FThumbHeight / 2);
     Canvas->Pen()->SetColor(clGray);
     Canvas->Brush()->SetColor(kThumbGrey);

@@ -91,7 +91,8 @@ private:
     void DrawTrack(TCanvas* Canvas) const;
     TRect ThumbRectAt() const;
     TRect SpriteRect() const;
-    void DrawThumbFace(TCanvas* Canvas) const;
+    // The thumb's face on Thumb, the rectangle it takes on Canvas.
+    void DrawThumbFace(TCanvas* Canvas, const TRect& Thumb) const;
     void RestoreBackground(TCanvas* Canvas);
     void SaveBackground(TCanvas* Canvas);
     void HideFocusMark();
@@ -119,6 +120,7 @@ private:
     TColor FThumbCenterLineColor = clRed;
     TBitmap FPlain;
     TKeptPicture<TPlainLook> FPlainPicture;
+    // The sprite's rows of the plain picture with the thumb over them.
     TBitmap FWithThumb;
     TKeptPicture<TThumbLook> FWithThumbPicture;
 };

@@ -84,9 +84,30 @@ Coord WalkLine(Point From, Point To, const Box& Window, Visitor&& Visit) {
     return steps;
 }
 
+// The runs of an axis-parallel line, as the walk gives them: one for a row,
+// one a pixel for a column; false for other lines.
+bool TraceAxisLine(Point From, Point To, const Box& Window, std::int64_t FirstIndex, std::vector<PathRun>& Runs) {
+    const bool row = From.Y == To.Y;
+    if (!row && From.X != To.X) return false;
+    const Coord a0 = row ? From.X : From.Y;
+    const Coord b = row ? From.Y : From.X;
+    if (b < (row ? Window.Top : Window.Left) || b >= (row ? Window.Bottom : Window.Right)) return true;
+    const Coord sa = StepTo(a0, row ? To.X : To.Y);
+    const Coord steps = row ? (To.X - From.X) * sa : (To.Y - From.Y) * sa;
+    Coord first = 0, end = 0;
+    StepsInside(a0, sa, row ? Window.Left : Window.Top, row ? Window.Right : Window.Bottom, first, end);
+    first = std::max(first, Coord{0});
+    end = std::min(end, steps);
+    if (row && first < end) Runs.push_back({b, a0 + sa * first, a0 + sa * (end - 1), FirstIndex + first});
+    for (Coord i = first; !row && i < end; ++i) Runs.push_back({a0 + sa * i, b, b, FirstIndex + i});
+    return true;
+}
+
 }  // namespace
 
 Coord TraceLine(Point From, Point To, const Box& Window, std::int64_t FirstIndex, std::vector<PathRun>& Runs) {
+    if (TraceAxisLine(From, To, Window, FirstIndex, Runs))
+        return std::max(To.X - From.X, From.X - To.X) + std::max(To.Y - From.Y, From.Y - To.Y);
     const std::size_t before = Runs.size();
     // Pixels of one row follow each other, so they join the previous run.
     return WalkLine(From, To, Window, [&](Coord i, Coord x, Coord y) {
@@ -129,14 +150,48 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
     }
 }
 
+namespace {
+
+// The coordinates From up to To, To left out, inside [Lo, Hi): [First, End).
+void AxisRun(Coord From, Coord To, Coord Lo, Coord Hi, Coord& First, Coord& End) {
+    First = std::max(From <= To ? From : To + 1, Lo);
+    End = std::min(From <= To ? To : From + 1, Hi);
+}
+
+// The pixels of an axis-parallel segment (outlines, tracks, grids, most
+// lines drawn), as the walk gives them, without walking; false for others.
+bool PaintAxisSegment(const Device& Target, Point From, Point To, Rop Ink) {
+    const Box& clip = Target.Clip;
+    Coord first = 0, end = 0;
+    if (From.Y == To.Y) {
+        if (From.Y < clip.Top || From.Y >= clip.Bottom) return true;
+        AxisRun(From.X, To.X, clip.Left, clip.Right, first, end);
+        if (first < end) PaintSpan(Target.Row(From.Y) + first, static_cast<std::size_t>(end - first), Ink);
+        return true;
+    }
+    if (From.X != To.X) return false;
+    if (From.X < clip.Left || From.X >= clip.Right) return true;
+    AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
+    for (Coord y = first; y < end; ++y) {
+        std::uint32_t& pixel = Target.Row(y)[From.X];
+        pixel = Ink.Apply(pixel);
+    }
+    return true;
+}
+
+}  // namespace
+
 void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Closed, Rop Ink) {
     const std::size_t n = Points.size();
     const std::size_t segments = Closed ? n : n - 1;
-    for (std::size_t i = 0; n > 1 && i < segments; ++i)
-        WalkLine(Points[i], Points[(i + 1) % n], Target.Clip, [&](Coord, Coord x, Coord y) {
+    for (std::size_t i = 0; n > 1 && i < segments; ++i) {
+        const Point from = Points[i], to = Points[(i + 1) % n];
+        if (PaintAxisSegment(Target, from, to, Ink)) continue;
+        WalkLine(from, to, Target.Clip, [&](Coord, Coord x, Coord y) {
             std::uint32_t& pixel = Target.Row(y)[x];
             pixel = Ink.Apply(pixel);
         });
+    }
 }
 
 }  // namespace raster

@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
@@ -271,6 +274,45 @@ TEST_F(SevenSegTest, LineSegmentsNeverUseTheSegmentBorderColour) {
     Display->SetSegmentBorderColor(clBlue);
     Display->SetValueInt(-88);
     EXPECT_FALSE(ColoursIn(Display->ClientRect()).contains(clBlue));
+}
+
+// The cells' pictures are kept and copied to each position: after each
+// change the display must still look like one made afresh with it.
+TEST_F(SevenSegTest, KeptCellsFollowEveryChangeOfTheirLook) {
+    const auto sameAsFresh = [this] {
+        auto* fresh = Form.Place(new TqxSevenSegDisplay(&Form), 0, 70);
+        fresh->SetBGColor(Display->BGColor());
+        fresh->SetBorderColor(Display->BorderColor());
+        fresh->SetSegmentOnColor(Display->SegmentOnColor());
+        fresh->SetSegmentOffColor(Display->SegmentOffColor());
+        fresh->SetSegmentBorderColor(Display->SegmentBorderColor());
+        fresh->SetSegmentType(Display->SegmentType());
+        fresh->SetDecimalPoint(Display->DecimalPoint());
+        fresh->SetDigitWidth(Display->DigitWidth());
+        fresh->SetValueStr(Display->ValueStr());
+        const auto kept = PaintToBitmap(Display);
+        const auto made = PaintToBitmap(fresh);
+        delete fresh;
+        return SamePixels(*kept, *made);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"value", [this] { Display->SetValueStr("12.5"); }},
+        {"value again", [this] { Display->SetValueStr("-8.0"); }},
+        {"on colour", [this] { Display->SetSegmentOnColor(clLime); }},
+        {"off colour", [this] { Display->SetSegmentOffColor(clGreen); }},
+        {"background", [this] { Display->SetBGColor(clNavy); }},
+        {"border", [this] { Display->SetBorderColor(clWhite); }},
+        {"polygons", [this] { Display->SetSegmentType(qxSevenSegDisplay::stPolygon); }},
+        {"segment border", [this] { Display->SetSegmentBorderColor(clYellow); }},
+        {"left point", [this] { Display->SetDecimalPoint(qxSevenSegDisplay::dpLeft); }},
+        {"narrow digits", [this] { Display->SetDigitWidth(12); }},
+        {"wide digits", [this] { Display->SetDigitWidth(30); }},
+        {"lines", [this] { Display->SetSegmentType(qxSevenSegDisplay::stLine); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(sameAsFresh()) << "after: " << name;
+    }
 }
 
 TEST_F(SevenSegTest, EverySetterPaintsOnceOnAChangeAndNeverWithoutOne) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -182,6 +183,27 @@ TEST_F(KnobTest, TheKeptBodyFollowsEveryChangeOfItsLook) {
     for (const auto& [name, change] : changes) {
         change();
         EXPECT_TRUE(sameAsFresh()) << "after: " << name;
+    }
+}
+
+// Bodies are shared among knobs by look, a bounded number of them: after
+// more looks than are kept, each knob still shows its own. The colours are
+// used nowhere else, so each first picture is drawn afresh.
+TEST_F(KnobTest, SharedBodiesShowEachLookAfterManyOthers) {
+    const auto lookOf = [this](int I) {
+        Knob->SetActiveColor(static_cast<TColor>(RGB(3, 5 * I, 7)));
+        Knob->SetShadow(I % 2 == 0);
+    };
+    std::vector<std::unique_ptr<TBitmap>> first;
+    for (int i = 0; i < 80; ++i) {
+        lookOf(i);
+        first.push_back(PaintToBitmap(Knob));
+        EXPECT_EQ(At(24, 24), RGB(3, 5 * i, 7)) << "look " << i;
+    }
+    EXPECT_FALSE(SamePixels(*first[0], *first[1]));  // the shadow is part of the look
+    for (int i = 79; i >= 0; --i) {
+        lookOf(i);
+        EXPECT_TRUE(SamePixels(*PaintToBitmap(Knob), *first[static_cast<std::size_t>(i)])) << "look " << i;
     }
 }
 

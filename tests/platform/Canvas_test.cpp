@@ -304,6 +304,30 @@ TEST(CanvasStyledPen, PatternsCountAlongTheMajorAxis) {
     }
 }
 
+// A line that starts outside the canvas keeps its pattern counted from its
+// start, along a row or a column and either way.
+TEST(CanvasStyledPen, ClippedLinesKeepThePhaseOfTheirStart) {
+    struct Case {
+        TPoint From, To;
+        const char* Shown;
+    };
+    const std::array<Case, 2> cases{{{{-4, 0}, {12, 0}, "..###...##"}, {{13, 0}, {-3, 0}, "##...###.."}}};
+    for (const Case& c : cases) {
+        const auto draw = [&](bool Column, TCanvas& k) {
+            k.Brush()->SetStyle(TBrushStyle::bsClear);
+            k.Pen()->SetStyle(TPenStyle::psDot);
+            k.MoveTo(Column ? 0 : c.From.X, Column ? c.From.X : 0);
+            k.LineTo(Column ? 0 : c.To.X, Column ? c.To.X : 0);
+        };
+        EXPECT_EQ(Drawn(10, 1, [&](TCanvas& k) { draw(false, k); }), std::string(c.Shown) + "\n");
+        Board column(1, 10);
+        draw(true, column.C);
+        std::string shown;
+        for (int y = 0; y < 10; ++y) shown += column.C.Pixels(0, y) == clBlack ? '#' : '.';
+        EXPECT_EQ(shown, c.Shown);
+    }
+}
+
 TEST(CanvasStyledPen, EachLineToRestartsThePatternAPolylineCarriesIt) {
     auto draw = [](bool Polyline) {
         return Drawn(9, 1, [Polyline](TCanvas& c) {
