@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "DemoGraph.hpp"
 #include "graphs/qxAGraph.hpp"
 #include "platform/Forms.hpp"
 
@@ -26,7 +27,7 @@ double PeakMegabytes() {
 std::unique_ptr<TqxAGraph> GraphHolding(int Count, int MaxItems) {
     auto graph = std::make_unique<TqxAGraph>(nullptr);
     graph->SetMaxItems(MaxItems);
-    for (int i = 0; i < Count; ++i) graph->AddValues(std::to_string(20 + i % 17) + ";51;70;9" + std::to_string(i % 10) + ";", false);
+    for (int i = 0; i < Count; ++i) graph->AddValues(RecordingSample(i), false);
     return graph;
 }
 
@@ -64,13 +65,7 @@ struct TDemoGraph {
         form.Show();
         graph->SetParent(&form);
         graph->SetBounds(48, 8, 425, 169);
-        graph->SetLeftMargin(35);
-        graph->SetVertDiv(5);
-        graph->SetValuePosition(qxAGraph::vpFullWidth);
-        for (int i = 0; i < Count; ++i)
-            graph->AddValues(std::to_string(22 + i % 16) + ";" + std::to_string(42 + i * 7 % 16) + ";" +
-                                 std::to_string(62 + i * 5 % 16) + ";" + std::to_string(82 + i * 3 % 16) + ";",
-                             false);
+        MakeDemoGraph(*graph, Count);
         graph->Paint();  // reads the samples once
     }
     TForm form{nullptr};

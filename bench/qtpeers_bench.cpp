@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoGraph.hpp"
 #include "Recorder.hpp"
 #include "graphs/qxAGraph.hpp"
 #include "indicators/qxSevenSegDisplay.hpp"
@@ -53,14 +54,7 @@ TPaint Fresh(std::shared_ptr<TShown<C>> Shown) {
 
 TPaint Graph(int Samples) {
     auto shown = std::make_shared<TShown<TqxAGraph>>(425, 169);
-    TqxAGraph* graph = shown->Control;
-    graph->SetLeftMargin(35);
-    graph->SetVertDiv(5);
-    graph->SetValuePosition(qxAGraph::vpFullWidth);
-    for (int i = 0; i < Samples; ++i)
-        graph->AddValues(std::to_string(22 + i % 16) + ";" + std::to_string(42 + i * 7 % 16) + ";" +
-                             std::to_string(62 + i * 5 % 16) + ";" + std::to_string(82 + i * 3 % 16) + ";",
-                         false);
+    MakeDemoGraph(*shown->Control, Samples);
     return Fresh(shown);
 }
 
@@ -132,7 +126,7 @@ void WriteDataFile() {
     TqxAGraph graph(nullptr);
     graph.SetMaxItems(0);
     for (int i = 0; i < 1000000; ++i)
-        graph.AddValues(std::to_string(20 + i % 17) + ";51;70;9" + std::to_string(i % 10) + ";", false);
+        graph.AddValues(RecordingSample(i), false);
     graph.SaveDataToFile(DataFile);
 }
 

@@ -125,12 +125,8 @@ TEST(QtFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
 // platform's second press with ssDouble; moves with no button held reach the
 // control under the pointer.
 TEST(QtInput, WheelPartsAddUpDoubleClicksArriveAsThePlatformsAndMovesWithoutAButtonReachTheControl) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 80, 60);
-    auto* probe = new TCustomControl(form);
-    probe->SetParent(form);
-    probe->SetBounds(10, 10, 40, 40);
-    probe->ControlStyle.Include(TControlStyleItem::csDoubleClicks);
+    auto* probe = ProbeOnNewForm(80, 60, Bounds(10, 10, 40, 40), TControlStyleItem::csDoubleClicks);
+    auto* form = static_cast<TForm*>(probe->Owner());
     std::vector<int> deltas;
     std::vector<TShiftState> presses;
     probe->OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {

@@ -362,12 +362,8 @@ TEST(QtOwnership, EachFormHasOnePanel) {
 // A press whose handler shows a box, released on the box: the pressed
 // control gets its release after the box, as in the platform's own window.
 TEST(QtApplication, AButtonReleasedOnAMessageBoxIsReleasedForThePressedControl) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 60, 40);
-    auto* probe = new TCustomControl(form);
-    probe->SetParent(form);
-    probe->SetBounds(0, 0, 60, 40);
-    probe->ControlStyle.Include(TControlStyleItem::csCaptureMouse);
+    auto* probe = ProbeOnNewForm(60, 40, Bounds(0, 0, 60, 40), TControlStyleItem::csCaptureMouse);
+    auto* form = static_cast<TForm*>(probe->Owner());
     probe->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { ShowMessage("pressed"); };
     int releases = 0;
     probe->OnMouseUp = [&](TObject*, TMouseButton Button, TShiftState, int, int) {

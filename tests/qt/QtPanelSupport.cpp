@@ -147,3 +147,13 @@ void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out) {
 void RunQtLoop(int Ms) {
     QTest::qWait(Ms);
 }
+
+TCustomControl* ProbeOnNewForm(int Width, int Height, const TRect& Bounds, TControlStyleItem Style) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, Width, Height);
+    auto* probe = new TCustomControl(form);
+    probe->SetParent(form);
+    probe->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+    probe->ControlStyle.Include(Style);
+    return probe;
+}

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hosts/qt/qxQtPanel.hpp"
+#include "platform/Controls.hpp"
 #include "platform/Graphics.hpp"
 
 // A top-level window with the panel, shown and exposed; with Neighbours a
@@ -40,6 +41,10 @@ QPoint PanelPoint(const QWidget* Panel, int X, int Y);
 // panel through Qt's input at form coordinates, printing what formview's
 // headless run prints.
 void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out);
+
+// A form of Width x Height (freed by its panel's owner) with one windowed
+// control over Bounds and the given style, to watch the input it gets.
+TCustomControl* ProbeOnNewForm(int Width, int Height, const TRect& Bounds, TControlStyleItem Style);
 
 // Lets Qt's loop run for Ms milliseconds.
 void RunQtLoop(int Ms);

@@ -64,12 +64,8 @@ TEST(QtHiDpi, InputLandsOnTheSameControlAsHeadless) {
 // Fractional positions (high-resolution pointers) map by floor, also left
 // of and above the panel while a button is held.
 TEST(QtHiDpi, PositionsMapBackByFloor) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 40, 40);
-    auto* probe = new TCustomControl(form);
-    probe->SetParent(form);
-    probe->SetBounds(0, 0, 40, 40);
-    probe->ControlStyle.Include(TControlStyleItem::csCaptureMouse);
+    auto* probe = ProbeOnNewForm(40, 40, Bounds(0, 0, 40, 40), TControlStyleItem::csCaptureMouse);
+    auto* form = static_cast<TForm*>(probe->Owner());
     std::vector<TPoint> seen;
     probe->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int X, int Y) { seen.push_back({X, Y}); };
     probe->OnMouseMove = [&](TObject*, TShiftState, int X, int Y) { seen.push_back({X, Y}); };
