@@ -22,6 +22,15 @@ if(TARGET qxqt)
   install(EXPORT qxGlowpanelQtTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
 endif()
 
+# The ImGui host likewise: COMPONENTS ImGui reads it and looks for imgui,
+# SDL2 and OpenGL.
+if(TARGET qximgui)
+  install(TARGETS qximgui EXPORT qxGlowpanelImGuiTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
+  install(EXPORT qxGlowpanelImGuiTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+endif()
+
 # The package finds the system libraries as the build did.
 set(QX_FIND_SYSTEM_LIBRARIES)
 set(QX_PC_REQUIRES)

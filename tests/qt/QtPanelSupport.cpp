@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "RunProgram.hpp"
+#include "HostChecks.hpp"
 #include "TestSupport.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -43,21 +43,7 @@ std::unique_ptr<TBitmap> Grab(QWidget* Widget) {
     return bitmap;
 }
 
-std::unique_ptr<TBitmap> HeadlessPanelShot(const std::string& Dfm) {
-    const std::string shots = TempPath(std::filesystem::path(Dfm).stem().string() + "-shots");
-    std::filesystem::remove_all(shots);
-    const TProgramRun run = RunBinary(QX_FORMVIEW, {Dfm, "--shots", shots});
-    EXPECT_EQ(run.Status, 0) << run.Errors;
-    return ReadPng(shots + "/form.png");
-}
-
 namespace {
-
-String SenderName(TObject* Sender) {
-    auto* component = dynamic_cast<TComponent*>(Sender);
-    if (component && !component->Name().empty()) return component->Name();
-    return Sender ? Sender->ClassName() : String("nil");
-}
 
 Qt::MouseButton QtButton(const std::string& Name) {
     if (Name == "right") return Qt::RightButton;

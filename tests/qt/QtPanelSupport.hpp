@@ -27,9 +27,6 @@ TPanelWindow ShowPanel(QqxPanel* Panel, bool Neighbours = false);
 // What the widget shows, one word per device pixel as the back buffer holds them.
 std::unique_ptr<TBitmap> Grab(QWidget* Widget);
 
-// formview --shots of a docs/panels resource: its headless picture.
-std::unique_ptr<TBitmap> HeadlessPanelShot(const std::string& Dfm);
-
 // A panel read from a resource whose every event binding prints
 // "event HANDLER SENDER" to Out, as formview's do.
 QqxPanel* WatchedPanel(const std::string& Dfm, std::ostream& Out);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "HostChecks.hpp"
 #include "QtPanelSupport.hpp"
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"

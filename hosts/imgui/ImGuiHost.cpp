@@ -1,0 +1,190 @@
+#include "hosts/imgui/ImGuiHost.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <iostream>
+
+namespace qxImGui {
+
+namespace {
+
+std::int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TRect Union(const TRect& A, const TRect& B) {
+    if (A.IsEmpty()) return B;
+    if (B.IsEmpty()) return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+            std::max(A.Bottom, B.Bottom)};
+}
+
+// Messages hold 8-bit (Latin-1) characters; ImGui draws UTF-8.
+std::string Utf8(const String& Text) {
+    std::string utf8;
+    for (const char c : Text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (code >> 6));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// The popup's title is the program's name, as the platform's own box has it.
+const std::string kMessageTitle = std::string(program_invocation_short_name) + "###qxImGuiMessage";
+
+}  // namespace
+
+TImGuiHost::TImGuiHost(TTextureSink& Sink) : FSink(Sink), FStart(SteadyMs()) {}
+
+TImGuiHost::~TImGuiHost() {
+    for (const auto& shown : FShown) Forget(*shown);
+    // Nothing is lost: what no one saw goes where the program's errors go.
+    for (const String& message : FMessages) std::cerr << program_invocation_short_name << ": " << message << std::endl;
+}
+
+TImGuiHost& TImGuiHost::Installed() {
+    auto* host = dynamic_cast<TImGuiHost*>(Application->Backend());
+    if (!host) throw EInvalidOperation("qxImGui::Init was not called");
+    return *host;
+}
+
+std::int64_t TImGuiHost::Now() {
+    return SteadyMs() - FStart;
+}
+
+// ---- forms ---------------------------------------------------------------------------------
+
+TShown* TImGuiHost::Find(const TCustomForm* Form) {
+    for (const auto& shown : FShown)
+        if (shown->Form == Form) return shown.get();
+    return nullptr;
+}
+
+TShown& TImGuiHost::Show(TCustomForm* Form) {
+    if (TShown* shown = Find(Form)) return *shown;
+    FShown.push_back(std::make_unique<TShown>());
+    TShown& shown = *FShown.back();
+    shown.Form = Form;
+    Form->SetHosted(true);
+    // OnShow is a handler like any other: a failure is shown, the panel stays.
+    try {
+        Form->Show();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+    Application->PaintPending();
+    return shown;
+}
+
+void TImGuiHost::Forget(TShown& Shown) {
+    if (Shown.Texture) FSink.Destroy(Shown.Texture);
+    Shown.Texture = nullptr;
+    if (Shown.Form) Shown.Form->SetHosted(false);
+    Shown.Form = nullptr;
+}
+
+void TImGuiHost::UploadChanged(TShown& Shown) {
+    const TBitmap* buffer = Shown.Form->BackBuffer();
+    if (!Shown.Texture || buffer->Width() != Shown.Width || buffer->Height() != Shown.Height) {
+        if (Shown.Texture) FSink.Destroy(Shown.Texture);
+        Shown.Texture = nullptr;
+        Shown.Width = buffer->Width();
+        Shown.Height = buffer->Height();
+        if (Shown.Width <= 0 || Shown.Height <= 0) return;
+        Shown.Texture = FSink.Create(Shown.Width, Shown.Height);
+        Shown.Changed = Rect(0, 0, Shown.Width, Shown.Height);
+    }
+    const TRect area = IntersectRect(Shown.Changed, Rect(0, 0, Shown.Width, Shown.Height));
+    Shown.Changed = {};
+    if (!area.IsEmpty()) FSink.Update(Shown.Texture, *buffer, area);
+}
+
+void TImGuiHost::FormShown(TCustomForm* Form) {
+    if (TShown* shown = Find(Form)) shown->Changed = Rect(0, 0, Form->ClientWidth(), Form->ClientHeight());
+}
+
+// A hidden form takes no input: the buttons it held are let go.
+void TImGuiHost::FormHidden(TCustomForm* Form) {
+    if (TShown* shown = Find(Form)) shown->Buttons = {};
+}
+
+// The entry stays until the next frame: a panel handling input when a
+// handler frees its form still holds it.
+void TImGuiHost::FormDestroyed(TCustomForm* Form) {
+    if (TShown* shown = Find(Form)) {
+        if (shown->Texture) FSink.Destroy(shown->Texture);
+        shown->Texture = nullptr;
+        shown->Form = nullptr;
+    }
+}
+
+void TImGuiHost::Present(TCustomForm* Form, const TRect& Area) {
+    if (TShown* shown = Find(Form)) shown->Changed = Union(shown->Changed, Area);
+}
+
+// ---- the loop ------------------------------------------------------------------------------
+
+void TImGuiHost::NewFrame() {
+    std::erase_if(FShown, [](const auto& shown) { return shown->Form == nullptr; });
+    FWoken = false;
+    // No handler runs under a message: the calls and timers wait for it to close.
+    if (!Modal()) Application->RunQueuedCalls();
+    Application->PaintPending();
+    if (!Modal()) Application->RunDueTimers();
+    ShowMessagePopup();
+}
+
+int TImGuiHost::NextTimeout() const {
+    if (FWoken) return 0;
+    const std::int64_t timeout = Modal() ? -1 : Application->NextTimeout();
+    return static_cast<int>(std::min<std::int64_t>(timeout, INT_MAX));
+}
+
+void TImGuiHost::SetWakeHandler(std::function<void()> Wake) {
+    const std::lock_guard lock(FWakeLock);
+    FWakeHandler = std::move(Wake);
+}
+
+void TImGuiHost::Wake() {
+    if (FWoken.exchange(true)) return;
+    const std::lock_guard lock(FWakeLock);
+    if (FWakeHandler) FWakeHandler();
+}
+
+// TApplication::Terminate: the program's loop ends when it sees
+// Application->Terminated(); a waiting one is woken to see it.
+void TImGuiHost::Quit() {
+    FWoken = false;
+    Wake();
+}
+
+// ---- the message popup ---------------------------------------------------------------------
+
+void TImGuiHost::ShowMessage(const String& Text) {
+    FMessages.push_back(Text);
+    Wake();
+}
+
+// One message at a time, oldest first, until its OK is pressed.
+void TImGuiHost::ShowMessagePopup() {
+    if (FMessages.empty()) return;
+    if (!ImGui::IsPopupOpen(kMessageTitle.c_str())) ImGui::OpenPopup(kMessageTitle.c_str());
+    if (!ImGui::BeginPopupModal(kMessageTitle.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
+    ImGui::TextUnformatted(Utf8(FMessages.front()).c_str());
+    if (ImGui::Button("OK") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
+        ImGui::CloseCurrentPopup();
+        FMessages.pop_front();
+        // What other threads queued meanwhile runs at the next frame.
+        Wake();
+    }
+    ImGui::EndPopup();
+}
+
+}  // namespace qxImGui

@@ -1,0 +1,186 @@
+#include "ImGuiRig.hpp"
+
+#include <imgui_impl_sdlrenderer.h>
+
+#include <cmath>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "HostChecks.hpp"
+#include "TestSupport.hpp"
+#include "package/qxGlowpanelReg.hpp"
+#include "platform/SysUtils.hpp"
+#include "platform/streaming/Registry.hpp"
+
+namespace {
+
+struct TKeyName {
+    const char* Name;
+    ImGuiKey Key;
+};
+constexpr TKeyName kKeys[] = {
+    {"space", ImGuiKey_Space}, {"return", ImGuiKey_Enter},  {"left", ImGuiKey_LeftArrow},
+    {"right", ImGuiKey_RightArrow}, {"up", ImGuiKey_UpArrow}, {"down", ImGuiKey_DownArrow},
+    {"home", ImGuiKey_Home},   {"end", ImGuiKey_End},       {"pgup", ImGuiKey_PageUp},
+    {"pgdn", ImGuiKey_PageDown}, {"tab", ImGuiKey_Tab},
+};
+
+int ButtonIndex(const std::string& Name) {
+    if (Name == "right") return ImGuiMouseButton_Right;
+    if (Name == "middle") return ImGuiMouseButton_Middle;
+    return ImGuiMouseButton_Left;
+}
+
+}  // namespace
+
+TImGuiRig::TImGuiRig(int Width, int Height)
+    : FSurface(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGB888)),
+      FRenderer(SDL_CreateSoftwareRenderer(FSurface)),
+      FSink(std::make_unique<qxImGui::TSdlRendererSink>(FRenderer)) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(static_cast<float>(Width), static_cast<float>(Height));
+    // Each frame a second apart: two clicks never make a double click.
+    io.DeltaTime = 1.0f;
+    // Keys by ImGui's own names, as a platform backend maps its codes.
+    for (int key = 0; key < ImGuiKey_COUNT; ++key) io.KeyMap[key] = key;
+    ImGui_ImplSDLRenderer_Init(FRenderer);
+    qxImGui::Init(*FSink);
+}
+
+TImGuiRig::~TImGuiRig() {
+    qxImGui::Shutdown();
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext();
+    SDL_DestroyRenderer(FRenderer);
+    SDL_FreeSurface(FSurface);
+}
+
+bool TImGuiRig::Frame(const std::function<bool()>& Body) {
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+    qxImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin("rig", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    const bool changed = Body();
+    ImGui::End();
+    ImGui::Render();
+    SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(FRenderer);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    ImGui::GetIO().MouseWheel = 0;
+    return changed;
+}
+
+bool TImGuiRig::Frame(TCustomForm* Form) {
+    return Frame([&] {
+        const bool changed = qxImGui::Panel("panel", Form);
+        FOrigin = ImGui::GetItemRectMin();
+        return changed;
+    });
+}
+
+std::unique_ptr<TBitmap> TImGuiRig::Read(const TRect& Area) const {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(Area.Width(), Area.Height());
+    const SDL_Rect rect{Area.Left, Area.Top, Area.Width(), Area.Height()};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(Area.Width()) * Area.Height());
+    EXPECT_EQ(SDL_RenderReadPixels(FRenderer, &rect, SDL_PIXELFORMAT_RGB888, pixels.data(), Area.Width() * 4), 0)
+        << SDL_GetError();
+    for (int y = 0; y < Area.Height(); ++y) {
+        std::uint32_t* target = bitmap->ScanLine(y);
+        for (int x = 0; x < Area.Width(); ++x)
+            target[x] = pixels[static_cast<std::size_t>(y) * Area.Width() + x] & 0xFFFFFFu;
+    }
+    return bitmap;
+}
+
+std::unique_ptr<TBitmap> TImGuiRig::ReadPanel(const TCustomForm* Form) const {
+    return Read(Bounds(static_cast<int>(FOrigin.x), static_cast<int>(FOrigin.y), Form->ClientWidth(),
+                       Form->ClientHeight()));
+}
+
+void TImGuiRig::PointAt(int X, int Y) {
+    ImGui::GetIO().MousePos = ImVec2(FOrigin.x + static_cast<float>(X) + 0.5f, FOrigin.y + static_cast<float>(Y) + 0.5f);
+}
+
+void TImGuiRig::SetButton(int Button, bool Down) {
+    ImGui::GetIO().MouseDown[Button] = Down;
+}
+
+int TImGuiRig::KeyIndex(const std::string& Name) {
+    for (const TKeyName& key : kKeys)
+        if (Name == key.Name) return key.Key;
+    ADD_FAILURE() << "no ImGui key for " << Name;
+    return ImGuiKey_Space;
+}
+
+void TImGuiRig::Play(TCustomForm* Form, const std::string& Script, std::ostream& Out) {
+    ImGuiIO& io = ImGui::GetIO();
+    auto press = [&](int X, int Y, int Button, bool Down) {
+        PointAt(X, Y);
+        SetButton(Button, Down);
+        Frame(Form);
+    };
+    std::istringstream lines(Script);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) words.push_back(word);
+        auto number = [&](std::size_t I) { return std::stoi(words.at(I)); };
+        auto word = [&](std::size_t I) { return I < words.size() ? words[I] : std::string(); };
+        if (command == "down" || command == "up") {
+            press(number(0), number(1), ButtonIndex(word(2)), command == "down");
+        } else if (command == "move") {
+            PointAt(number(0), number(1));
+            Frame(Form);
+        } else if (command == "click") {
+            press(number(0), number(1), ButtonIndex(word(2)), true);
+            press(number(0), number(1), ButtonIndex(word(2)), false);
+        } else if (command == "drag") {
+            const int steps = words.size() > 4 ? number(4) : 8;
+            const int x1 = number(0), y1 = number(1), x2 = number(2), y2 = number(3);
+            press(x1, y1, ImGuiMouseButton_Left, true);
+            // The headless runner's steps: integer division toward zero.
+            auto along = [&](int From, int To, int I) { return From + (To - From) * I / steps; };
+            for (int i = 1; i <= steps; ++i) {
+                PointAt(along(x1, x2, i), along(y1, y2, i));
+                Frame(Form);
+            }
+            press(x2, y2, ImGuiMouseButton_Left, false);
+        } else if (command == "wheel") {
+            PointAt(number(0), number(1));
+            io.MouseWheel = static_cast<float>(number(2));
+            io.KeyShift = word(3) == "shift";
+            Frame(Form);
+            io.KeyShift = false;
+        } else if (command == "key") {
+            io.KeysDown[KeyIndex(word(0))] = true;
+            Frame(Form);
+            io.KeysDown[KeyIndex(word(0))] = false;
+            Frame(Form);
+        } else if (command == "get") {
+            Out << words.at(0) << " = " << streaming::FormatValue(streaming::GetProperty(Form, words.at(0))) << "\n";
+        } else if (!command.empty()) {
+            ADD_FAILURE() << "Play cannot play: " << line;
+        }
+    }
+}
+
+std::unique_ptr<TForm> WatchedForm(const std::string& Dfm, std::ostream& Out) {
+    static std::once_flag registered;
+    std::call_once(registered, RegisterGlowpanelClasses);
+    auto form = std::make_unique<TForm>(nullptr);
+    streaming::TReadOptions options;
+    options.Watcher = [&Out](const String& Handler) -> TNotifyEvent {
+        return [&Out, Handler](TObject* Sender) { Out << "event " << Handler << " " << SenderName(Sender) << "\n"; };
+    };
+    form->ReadResource(ReadFileShared(Dfm), Dfm, options);
+    form->AfterConstruction();
+    return form;
+}
