@@ -134,6 +134,7 @@ void TImGuiHost::Present(TCustomForm* Form, const TRect& Area) {
 void TImGuiHost::NewFrame() {
     std::erase_if(FShown, [](const auto& shown) { return shown->Form == nullptr; });
     FWoken = false;
+    FClosedThisFrame = false;
     // No handler runs under a message: the calls and timers wait for it to close.
     if (!Modal()) Application->RunQueuedCalls();
     Application->PaintPending();
@@ -181,6 +182,7 @@ void TImGuiHost::ShowMessagePopup() {
     if (ImGui::Button("OK") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
         ImGui::CloseCurrentPopup();
         FMessages.pop_front();
+        FClosedThisFrame = true;
         // What other threads queued meanwhile runs at the next frame.
         Wake();
     }

@@ -44,8 +44,9 @@ public:
     // Brings the texture up to the back buffer: made anew for a new size,
     // else only the changed area copied.
     void UploadChanged(TShown& Shown);
-    // A message is up: panels take no input, no timer or queued call runs.
-    bool Modal() const { return !FMessages.empty(); }
+    // A message is up: panels take no input, no timer or queued call runs;
+    // nor in the frame its OK was pressed, whose key or click is the popup's.
+    bool Modal() const { return !FMessages.empty() || FClosedThisFrame; }
 
     void NewFrame();
     int NextTimeout() const;
@@ -70,6 +71,7 @@ private:
     TTextureSink& FSink;
     std::vector<std::unique_ptr<TShown>> FShown;
     std::deque<String> FMessages;
+    bool FClosedThisFrame = false;
     std::int64_t FStart;
     // Wake may come from any thread.
     std::atomic<bool> FWoken = false;

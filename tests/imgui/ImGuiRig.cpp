@@ -2,7 +2,9 @@
 
 #include <imgui_impl_sdlrenderer.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -183,4 +185,28 @@ std::unique_ptr<TForm> WatchedForm(const std::string& Dfm, std::ostream& Out) {
     form->ReadResource(ReadFileShared(Dfm), Dfm, options);
     form->AfterConstruction();
     return form;
+}
+
+int RunLoop(TImGuiRig& Rig, TCustomForm* Form, int Ms) {
+    std::mutex lock;
+    std::condition_variable woken;
+    bool wake = false;
+    qxImGui::SetWakeHandler([&] {
+        const std::lock_guard held(lock);
+        wake = true;
+        woken.notify_one();
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Ms);
+    int frames = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        Rig.Frame(Form);
+        ++frames;
+        const int timeout = qxImGui::NextTimeout();
+        std::unique_lock held(lock);
+        const auto until = timeout < 0 ? end : std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout));
+        woken.wait_until(held, until, [&] { return wake; });
+        wake = false;
+    }
+    qxImGui::SetWakeHandler(nullptr);
+    return frames;
 }

@@ -58,3 +58,8 @@ private:
 // every event binding prints "event HANDLER SENDER" to Out, as formview's do.
 std::unique_ptr<TForm> WatchedForm(const std::string& Dfm, std::ostream& Out);
 
+
+// The program's loop for Ms milliseconds: a frame of Form's panel, then a
+// wait of what qxImGui::NextTimeout says or until the wake handler is
+// called; returns the frames drawn.
+int RunLoop(TImGuiRig& Rig, TCustomForm* Form, int Ms);

@@ -1,0 +1,137 @@
+// Gestures fed through ImGui's IO give what the same gestures give in a
+// headless script: the same values and the same OnChange sequences.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Gestures.hpp"
+#include "ImGuiRig.hpp"
+#include "TestSupport.hpp"
+#include "platform/StdCtrls.hpp"
+
+TEST(ImGuiGestures, GiveTheHeadlessValuesAndEvents) {
+    for (const TGestures& gestures : kGestures) {
+        SCOPED_TRACE(gestures.Name);
+        const std::string expected = Headless(gestures);
+        ASSERT_NE(expected.find("event "), std::string::npos) << "the gestures change nothing:\n" << expected;
+        std::ostringstream out;
+        const std::unique_ptr<TForm> form = WatchedForm(Dfm(gestures), out);
+        TImGuiRig rig(form->ClientWidth() + 40, form->ClientHeight() + 40);
+        rig.Frame(form.get());
+        rig.Play(form.get(), gestures.Script, out);
+        EXPECT_EQ(out.str(), expected);
+    }
+}
+
+// Panel says when input changed a value: in the frame of the change only.
+TEST(ImGuiInput, PanelIsTrueInTheFrameInputChangesAValue) {
+    std::ostringstream events;
+    const std::unique_ptr<TForm> form = WatchedForm(QX_SOURCE_DIR "/docs/panels/switch.dfm", events);
+    TImGuiRig rig(form->ClientWidth() + 40, form->ClientHeight() + 40);
+    EXPECT_FALSE(rig.Frame(form.get()));
+    rig.PointAt(24, 40);
+    EXPECT_FALSE(rig.Frame(form.get())) << "a move changes nothing";
+    rig.SetButton(ImGuiMouseButton_Left, true);
+    const bool pressed = rig.Frame(form.get());
+    rig.SetButton(ImGuiMouseButton_Left, false);
+    const bool released = rig.Frame(form.get());
+    EXPECT_NE(events.str(), "");
+    EXPECT_TRUE(pressed || released);
+    EXPECT_FALSE(pressed && released);
+    EXPECT_FALSE(rig.Frame(form.get()));
+}
+
+// A press keeps the mouse for the form until its release, also outside the
+// panel; a press outside is not the form's, nor its release; a second
+// press of the same click time is a double click.
+TEST(ImGuiInput, APressCapturesTheMouseUntilReleasedAndDoubleClicksArriveAsThePlatforms) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 80, 60);
+    auto* probe = new TCustomControl(form);
+    probe->SetParent(form);
+    probe->SetBounds(10, 10, 40, 40);
+    probe->ControlStyle.Include(TControlStyleItem::csDoubleClicks);
+    std::vector<std::string> seen;
+    probe->OnMouseDown = [&](TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
+        seen.push_back((Shift.Contains(TShiftStateItem::ssDouble) ? "double " : "down ") + std::to_string(X) + "," +
+                       std::to_string(Y));
+    };
+    probe->OnMouseMove = [&](TObject*, TShiftState, int X, int Y) {
+        seen.push_back("move " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    probe->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int X, int Y) {
+        seen.push_back("up " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    {
+        TImGuiRig rig(200, 200);
+        rig.Frame(form);
+        rig.PointAt(20, 20);
+        rig.Frame(form);
+        rig.SetButton(ImGuiMouseButton_Left, true);
+        rig.Frame(form);
+        rig.PointAt(150, 120);  // beyond the panel, the button held
+        rig.Frame(form);
+        rig.SetButton(ImGuiMouseButton_Left, false);
+        rig.Frame(form);
+        rig.SetButton(ImGuiMouseButton_Right, true);  // outside: not the form's
+        rig.Frame(form);
+        rig.PointAt(20, 20);
+        rig.Frame(form);
+        rig.SetButton(ImGuiMouseButton_Right, false);
+        rig.Frame(form);
+        // Two presses a frame of 10 ms apart.
+        ImGui::GetIO().DeltaTime = 0.01f;
+        for (const bool down : {true, false, true, false}) {
+            rig.SetButton(ImGuiMouseButton_Left, down);
+            rig.Frame(form);
+        }
+    }
+    const std::vector<std::string> expected{"move 10,10", "down 10,10",  "move 140,110", "up 140,110", "move 10,10",
+                                            "down 10,10", "up 10,10",    "double 10,10", "up 10,10"};
+    EXPECT_EQ(seen, expected);
+    delete form;
+}
+
+// A click gives the panel the focus; Tab walks the form's controls and,
+// past the end, leaves the form until the next click; Space reaches the
+// focused button.
+TEST(ImGuiFocus, AClickFocusesTheFormTabWalksItAndLeavesItAtItsEnd) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 200, 40);
+    std::vector<TButton*> order;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new TButton(form);
+        button->SetParent(form);
+        button->SetBounds(10 + 60 * i, 8, 50, 24);
+        order.push_back(button);
+    }
+    int clicks = 0;
+    order[2]->OnClick = [&](TObject*) { ++clicks; };
+    {
+        TImGuiRig rig(260, 100);
+        rig.Frame(form);
+        auto key = [&](const std::string& Name) {
+            ImGui::GetIO().KeysDown[TImGuiRig::KeyIndex(Name)] = true;
+            rig.Frame(form);
+            ImGui::GetIO().KeysDown[TImGuiRig::KeyIndex(Name)] = false;
+            rig.Frame(form);
+        };
+        key("space");
+        EXPECT_EQ(clicks, 0) << "keys before the panel has the focus";
+        rig.PointAt(80, 20);
+        rig.SetButton(ImGuiMouseButton_Left, true);
+        rig.Frame(form);
+        rig.SetButton(ImGuiMouseButton_Left, false);
+        rig.Frame(form);
+        EXPECT_EQ(form->ActiveControl(), order[1]);
+        key("tab");
+        EXPECT_EQ(form->ActiveControl(), order[2]);
+        key("space");
+        EXPECT_EQ(clicks, 1);
+        key("tab");
+        key("space");
+        EXPECT_EQ(clicks, 1) << "Tab past the end left the form";
+    }
+    delete form;
+}
