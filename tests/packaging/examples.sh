@@ -108,6 +108,21 @@ check_qt_demo() {
   done
 }
 
+# The ImGui example, where the library was built with its ImGui host: its
+# fixed picture (SDL's software renderer, no display) is its expected.png.
+imgui_built() {
+  [[ -n $(find "$prefix" -name qxGlowpanelImGuiTargets.cmake -print -quit) ]]
+}
+
+check_imgui_panel() {
+  local shot="$work/$mode/imgui-panel.png"
+  "$1" --picture "$shot"
+  if ! compare -metric AE "$examples/imgui-panel/expected.png" "$shot" "$work/$mode/imgui-panel-difference.png" 2>/dev/null; then
+    echo "$mode: imgui-panel drew another window than examples/imgui-panel/expected.png: $shot"
+    exit 1
+  fi
+}
+
 build() {
   cmake -S "$1" -B "$2" "${@:3}" >/dev/null
   cmake --build "$2" -j2 >/dev/null
@@ -128,6 +143,10 @@ find-package)
     check_qt_panel "$work/$mode/qt-panel/qt-panel"
     check_qt_demo "$work/$mode/qt-demo/qt-demo"
   fi
+  if imgui_built; then
+    build "$examples/imgui-panel" "$work/$mode/imgui-panel" -DCMAKE_PREFIX_PATH="$prefix"
+    check_imgui_panel "$work/$mode/imgui-panel/imgui-panel"
+  fi
   ;;
 pkg-config)
   mkdir -p "$work/$mode"
@@ -141,6 +160,7 @@ subdirectory)
   build "$source/tests/packaging/subdirectory" "$work/$mode" -DQX_SOURCE_DIR="$source"
   check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
   if [[ -x "$work/$mode/qt-panel/qt-panel" ]]; then check_qt_panel "$work/$mode/qt-panel/qt-panel"; fi
+  if [[ -x "$work/$mode/imgui-panel/imgui-panel" ]]; then check_imgui_panel "$work/$mode/imgui-panel/imgui-panel"; fi
   ;;
 *)
   echo "usage: examples.sh find-package|pkg-config|subdirectory SOURCE WORK" >&2
