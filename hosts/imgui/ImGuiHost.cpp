@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <climits>
 #include <iostream>
 
@@ -115,14 +116,11 @@ void TImGuiHost::FormHidden(TCustomForm* Form) {
     if (TShown* shown = Find(Form)) shown->Buttons = {};
 }
 
-// The entry stays until the next frame: a panel handling input when a
-// handler frees its form still holds it.
+// The entry and its texture stay until the next frame: the frame being
+// built may still draw the texture, and a panel handling input when a
+// handler frees its form still holds the entry.
 void TImGuiHost::FormDestroyed(TCustomForm* Form) {
-    if (TShown* shown = Find(Form)) {
-        if (shown->Texture) FSink.Destroy(shown->Texture);
-        shown->Texture = nullptr;
-        shown->Form = nullptr;
-    }
+    if (TShown* shown = Find(Form)) shown->Form = nullptr;
 }
 
 void TImGuiHost::Present(TCustomForm* Form, const TRect& Area) {
@@ -132,7 +130,11 @@ void TImGuiHost::Present(TCustomForm* Form, const TRect& Area) {
 // ---- the loop ------------------------------------------------------------------------------
 
 void TImGuiHost::NewFrame() {
-    std::erase_if(FShown, [](const auto& shown) { return shown->Form == nullptr; });
+    std::erase_if(FShown, [this](const auto& shown) {
+        if (shown->Form) return false;
+        Forget(*shown);
+        return true;
+    });
     FWoken = false;
     FClosedThisFrame = false;
     // No handler runs under a message: the calls and timers wait for it to close.

@@ -65,7 +65,7 @@ public:
         Buttons();
         Wheel();
         Keys();
-        return FBefore && *FBefore != PublishedValues(FShown.Form);
+        return FBefore && FShown.Form && *FBefore != PublishedValues(FShown.Form);
     }
 
 private:

@@ -159,3 +159,25 @@ TEST_F(ImGuiLoop, AFormHiddenKeepsItsPlaceEmptyAndShowsAgain) {
     Rig.Frame(Form.get());
     EXPECT_TRUE(SamePixels(*Rig.ReadPanel(Form.get()), *PaintToBitmap(Form.get())));
 }
+
+// A form freed after its panel was drawn still shows in that frame: its
+// texture goes at the next frame, once the frame was rendered.
+TEST(ImGuiOwnership, AFormFreedInTheFrameOfItsPanelShowsInThatFrameAndIsGoneAfter) {
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(0, 0, 120, 50);
+    auto* button = new TButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 80, 24);
+    const std::unique_ptr<TBitmap> picture = PaintToBitmap(form.get());
+    TImGuiRig rig(200, 100);
+    rig.Frame(form.get());
+    const TRect area = Bounds(static_cast<int>(rig.Origin().x), static_cast<int>(rig.Origin().y), 120, 50);
+    rig.Frame([&] {
+        qxImGui::Panel("panel", form.get());
+        form.reset();
+        return false;
+    });
+    EXPECT_TRUE(SamePixels(*rig.Read(area), *picture));
+    rig.Frame([] { return false; });
+    EXPECT_FALSE(SamePixels(*rig.Read(area), *picture));
+}
