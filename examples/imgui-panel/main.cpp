@@ -188,7 +188,7 @@ int RunWindow() {
         worker.Start();
         for (bool done = false; !done;) {
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, qxImGui::NextTimeout() < 0 ? 500 : qxImGui::NextTimeout())) {
+            if (SDL_WaitEventTimeout(&event, qxImGui::NextTimeout())) {
                 do {
                     ImGui_ImplSDL2_ProcessEvent(&event);
                     done = done || event.type == SDL_QUIT;
