@@ -132,6 +132,72 @@ TEST(ImGuiFocus, AClickFocusesTheFormTabWalksItAndLeavesItAtItsEnd) {
         key("tab");
         key("space");
         EXPECT_EQ(clicks, 1) << "Tab past the end left the form";
+        // Clicked again it has the focus; an ImGui button clicked takes it.
+        auto frame = [&] {
+            return rig.Frame([&] {
+                qxImGui::Panel("panel", form);
+                ImGui::Button("beside", ImVec2(60, 30));
+                return false;
+            });
+        };
+        auto click = [&](int X, int Y) {
+            rig.PointAt(X, Y);
+            rig.SetButton(ImGuiMouseButton_Left, true);
+            frame();
+            rig.SetButton(ImGuiMouseButton_Left, false);
+            frame();
+        };
+        auto space = [&] {
+            ImGui::GetIO().KeysDown[ImGuiKey_Space] = true;
+            frame();
+            ImGui::GetIO().KeysDown[ImGuiKey_Space] = false;
+            frame();
+        };
+        click(160, 20);
+        EXPECT_EQ(clicks, 2);
+        space();
+        EXPECT_EQ(clicks, 3);
+        click(30, 70);  // on the ImGui button below the panel
+        space();
+        EXPECT_EQ(clicks, 3) << "a key reached the form after the focus went to another item";
+    }
+    delete form;
+}
+
+// The wheel over a panel turns the control under the pointer and does not
+// scroll the ImGui window around it.
+TEST(ImGuiInput, TheWheelOverAPanelIsTheFormsNotTheWindowsScroll) {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 80, 60);
+    auto* probe = new TCustomControl(form);
+    probe->SetParent(form);
+    probe->SetBounds(0, 0, 80, 60);
+    std::vector<int> deltas;
+    probe->OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
+        deltas.push_back(Delta);
+        Handled = true;
+    };
+    {
+        TImGuiRig rig(200, 100);
+        float scroll = -1;
+        auto frame = [&] {
+            rig.Frame([&] {
+                qxImGui::Panel("panel", form);
+                ImGui::Dummy(ImVec2(10, 400));  // the window scrolls
+                scroll = ImGui::GetScrollY();
+                return false;
+            });
+        };
+        frame();
+        rig.PointAt(40, 30);
+        frame();
+        for (const float part : {0.5f, 0.5f, -1.0f}) {
+            ImGui::GetIO().MouseWheel = part;
+            frame();
+        }
+        frame();
+        EXPECT_EQ(deltas, (std::vector<int>{WHEEL_DELTA, -WHEEL_DELTA}));
+        EXPECT_EQ(scroll, 0);
     }
     delete form;
 }
