@@ -23,10 +23,10 @@ struct TKeyName {
     int VirtualKey;
 };
 constexpr TKeyName kKeys[] = {
-    {ImGuiKey_Enter, vk::Return},   {ImGuiKey_KeyPadEnter, vk::Return}, {ImGuiKey_Space, vk::Space},
-    {ImGuiKey_PageUp, vk::Prior},   {ImGuiKey_PageDown, vk::Next},      {ImGuiKey_End, vk::End},
-    {ImGuiKey_Home, vk::Home},      {ImGuiKey_LeftArrow, vk::Left},     {ImGuiKey_UpArrow, vk::Up},
-    {ImGuiKey_RightArrow, vk::Right}, {ImGuiKey_DownArrow, vk::Down},   {ImGuiKey_Tab, vk::Tab},
+    {ImGuiKey_Enter, vk::Return},    {ImGuiKey_KeyPadEnter, vk::Return}, {ImGuiKey_Space, vk::Space},
+    {ImGuiKey_PageUp, vk::Prior},    {ImGuiKey_PageDown, vk::Next},      {ImGuiKey_End, vk::End},
+    {ImGuiKey_Home, vk::Home},       {ImGuiKey_LeftArrow, vk::Left},     {ImGuiKey_UpArrow, vk::Up},
+    {ImGuiKey_RightArrow, vk::Right}, {ImGuiKey_DownArrow, vk::Down},    {ImGuiKey_Tab, vk::Tab},
 };
 
 TShiftState Modifiers() {
@@ -150,8 +150,8 @@ private:
     }
 
     void Keys() {
-        if (!FShown.Focused) return;
         for (const TKeyName& key : kKeys) {
+            if (!FShown.Focused) return;
             if (!ImGui::IsKeyPressed(ImGui::GetKeyIndex(key.Key))) continue;
             TInputEvent event = Event(K::KeyDown);
             event.Key = key.VirtualKey;

@@ -7,7 +7,8 @@
 // that the program's renderer makes through a TTextureSink; only the
 // changed part of the form is uploaded. The mouse reaches a form while its
 // panel is hovered, and from a press on it until every button is up (also
-// outside it); the keys while the panel has ImGui's focus. ShowMessage is an
+// outside it); the keys while the panel has ImGui's focus (with ImGui's
+// keyboard navigation on, the arrows move that focus on). ShowMessage is an
 // ImGui modal popup: the program goes on, and while it is up no panel
 // takes input and no platform timer or queued call runs. ImGui's clipboard
 // holds text only: a picture put on the clipboard is not passed on. Forms

@@ -181,3 +181,17 @@ TEST(ImGuiOwnership, AFormFreedInTheFrameOfItsPanelShowsInThatFrameAndIsGoneAfte
     rig.Frame([] { return false; });
     EXPECT_FALSE(SamePixels(*rig.Read(area), *picture));
 }
+
+// Terminate ends no loop of its own: the program's loop sees Terminated(),
+// woken to see it.
+TEST_F(ImGuiLoop, TerminateWakesTheProgramsLoopToSeeIt) {
+    int wakes = 0;
+    qxImGui::SetWakeHandler([&] { ++wakes; });
+    Rig.Frame(Form.get());
+    Application->Terminate();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(qxImGui::NextTimeout(), 0);
+    qxImGui::SetWakeHandler(nullptr);
+    Application->Initialize();
+}
