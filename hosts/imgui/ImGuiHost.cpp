@@ -1,8 +1,8 @@
 #include "hosts/imgui/ImGuiHost.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <iostream>
 
@@ -162,7 +162,8 @@ void TImGuiHost::Wake() {
 }
 
 // TApplication::Terminate: the program's loop ends when it sees
-// Application->Terminated(); a waiting one is woken to see it.
+// Application->Terminated(); a waiting one is woken to see it, also when
+// this frame woke it already.
 void TImGuiHost::Quit() {
     FWoken = false;
     Wake();
