@@ -14,18 +14,6 @@
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/ComCtrls.hpp"
 
-namespace {
-
-std::vector<std::string> DocsPanels() {
-    std::vector<std::string> panels;
-    for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/docs/panels"))
-        if (entry.path().extension() == ".dfm") panels.push_back(entry.path().string());
-    std::sort(panels.begin(), panels.end());
-    return panels;
-}
-
-}  // namespace
-
 TEST(QtPictures, EveryDocsPanelIsTheHeadlessPicture) {
     const std::vector<std::string> panels = DocsPanels();
     ASSERT_FALSE(panels.empty());
