@@ -43,75 +43,18 @@ std::int64_t TQtHost::Now() {
     return FClock.elapsed();
 }
 
-// ---- panels --------------------------------------------------------------------------------
-
-void TQtHost::Attach(QqxPanel* Panel, TCustomForm* Form) {
-    if (PanelOf(Form)) throw EInvalidOperation("The form " + Form->Name() + " is shown in another panel already");
-    FShown.push_back({Panel, Form});
-    Form->SetHosted(true);
-}
-
-void TQtHost::Detach(QqxPanel* Panel) {
-    for (const TShown& shown : FShown)
-        if (shown.Panel == Panel && shown.Form) shown.Form->SetHosted(false);
-    std::erase_if(FShown, [Panel](const TShown& shown) { return shown.Panel == Panel; });
-}
-
-QqxPanel* TQtHost::PanelOf(const TCustomForm* Form) const {
-    for (const TShown& shown : FShown)
-        if (shown.Form == Form) return shown.Panel;
-    return nullptr;
-}
-
-void TQtHost::FormShown(TCustomForm* Form) {
-    if (QqxPanel* panel = PanelOf(Form)) panel->FormStateChanged();
-}
-
-void TQtHost::FormHidden(TCustomForm* Form) {
-    if (QqxPanel* panel = PanelOf(Form)) panel->FormStateChanged();
-}
-
-void TQtHost::CaptionChanged(TCustomForm* Form) {
-    if (QqxPanel* panel = PanelOf(Form)) panel->FormStateChanged();
-}
-
-void TQtHost::FormDestroyed(TCustomForm* Form) {
-    QqxPanel* panel = PanelOf(Form);
-    std::erase_if(FShown, [Form](const TShown& shown) { return shown.Form == Form; });
-    if (panel) panel->FormGone();
-}
-
-void TQtHost::Present(TCustomForm* Form, const TRect& Area) {
-    if (QqxPanel* panel = PanelOf(Form)) panel->FormPresented(Area);
-}
-
 // ---- the loop ------------------------------------------------------------------------------
 
-void TQtHost::Reschedule() {
-    const std::int64_t timeout = Application->NextTimeout();
-    if (timeout < 0 || Modal()) {
-        FTimer->stop();
-        return;
-    }
-    FTimer->start(static_cast<int>(std::min<std::int64_t>(timeout, INT_MAX)));
+void TQtHost::StartTimer(std::int64_t Ms) {
+    FTimer->start(static_cast<int>(std::min<std::int64_t>(Ms, INT_MAX)));
 }
 
-void TQtHost::RunTimers() {
-    if (!Modal()) Application->RunDueTimers();
-    Reschedule();
+void TQtHost::StopTimer() {
+    FTimer->stop();
 }
 
-void TQtHost::Wake() {
-    if (FWakePosted.exchange(true)) return;
+void TQtHost::PostWake() {
     QMetaObject::invokeMethod(FContext.get(), [this] { RunWoken(); }, Qt::QueuedConnection);
-}
-
-void TQtHost::RunWoken() {
-    FWakePosted = false;
-    // No handler runs under a message box: the calls wait for it to close.
-    if (!Modal()) Application->RunQueuedCalls();
-    Application->PaintPending();
-    Reschedule();
 }
 
 void TQtHost::Quit() {
@@ -121,9 +64,10 @@ void TQtHost::Quit() {
 // ---- the message box and the clipboard ----------------------------------------------------
 
 QWidget* TQtHost::BoxParent() const {
-    if (FCurrent) return FCurrent->window();
+    if (auto* current = dynamic_cast<QqxPanel*>(Current())) return current->window();
     if (QWidget* active = QApplication::activeWindow()) return active;
-    return FShown.empty() ? nullptr : FShown.front().Panel->window();
+    auto* first = dynamic_cast<QqxPanel*>(FirstPanel());
+    return first ? first->window() : nullptr;
 }
 
 // Like the platform's own box: modal to the window, no timer firing and no
@@ -136,24 +80,12 @@ void TQtHost::ShowMessage(const String& Text) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), ToQString(Text), QMessageBox::Ok,
                     BoxParent());
     box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    ++FModal;
-    FTimer->stop();
-    box.exec();
-    --FModal;
-    // Once the handler that showed the box is done.
-    for (const TShown& shown : FShown)
-        QMetaObject::invokeMethod(shown.Panel, &QqxPanel::ReleaseButtonsLetGo, Qt::QueuedConnection);
-    // What other threads queued meanwhile runs now.
-    Wake();
-    Reschedule();
+    RunModal([&box] { box.exec(); });
 }
 
 void TQtHost::ClipboardChanged(const TBitmap& Picture) {
     QImage image(Picture.Width(), Picture.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < Picture.Height(); ++y) {
-        const std::uint32_t* source = Picture.ScanLine(y);
-        auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < Picture.Width(); ++x) target[x] = 0xFF000000u | source[x];
-    }
+    CopyOpaque(Picture, Bounds(0, 0, Picture.Width(), Picture.Height()), 1, reinterpret_cast<std::uint32_t*>(image.bits()),
+               static_cast<std::size_t>(image.bytesPerLine()) / 4);
     QApplication::clipboard()->setImage(image);
 }

@@ -8,65 +8,39 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
-#include <vector>
 
-#include "platform/Forms.hpp"
+#include "platform/Hosting.hpp"
 
-class QqxPanel;
+class QWidget;
 
-class TQtHost : public TBackend {
+class TQtHost : public TToolkitHost {
 public:
     // The application's Qt host, installed as its backend the first time.
     static TQtHost& Install();
     ~TQtHost() override;
 
-    void Attach(QqxPanel* Panel, TCustomForm* Form);
-    void Detach(QqxPanel* Panel);
-    // A message box is up: panels take no input.
-    bool Modal() const { return FModal > 0; }
-    // The panel whose input is being handled (the message box's parent).
-    void SetCurrent(QqxPanel* Panel) { FCurrent = Panel; }
-
     std::int64_t Now() override;
-    void FormShown(TCustomForm* Form) override;
-    void FormHidden(TCustomForm* Form) override;
-    void FormDestroyed(TCustomForm* Form) override;
-    void CaptionChanged(TCustomForm* Form) override;
-    void Present(TCustomForm* Form, const TRect& Area) override;
     void ShowMessage(const String& Text) override;
     void ClipboardChanged(const TBitmap& Picture) override;
-    void Wake() override;
     void Quit() override;
-
-    // Sets the timer to the next due time (after every step of the loop).
-    void Reschedule();
 
     // Captions and messages hold 8-bit (Latin-1) characters.
     static QString ToQString(const String& Text);
 
+protected:
+    void PostWake() override;
+    void StartTimer(std::int64_t Ms) override;
+    void StopTimer() override;
+
 private:
     TQtHost();
-    QqxPanel* PanelOf(const TCustomForm* Form) const;
     QWidget* BoxParent() const;
-    void RunTimers();
-    void RunWoken();
 
-    struct TShown {
-        QqxPanel* Panel;
-        TCustomForm* Form;
-    };
-    std::vector<TShown> FShown;
     // Qt objects go with Qt's application object.
     std::unique_ptr<QObject> FContext;
     QTimer* FTimer = nullptr;
     QElapsedTimer FClock;
-    QPointer<QqxPanel> FCurrent;
-    int FModal = 0;
-    // Wake may come from another thread (queued calls).
-    std::atomic<bool> FWakePosted = false;
 };

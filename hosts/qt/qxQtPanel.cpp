@@ -11,13 +11,10 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <memory>
-#include <mutex>
 #include <optional>
 
 #include "hosts/qt/QtHost.hpp"
 #include "package/qxGlowpanelReg.hpp"
-#include "platform/SysUtils.hpp"
 
 namespace {
 
@@ -58,34 +55,6 @@ std::optional<int> VirtualKey(int Key) {
     }
 }
 
-// As the platform reads data files: only a regular file, never waiting on a FIFO.
-String ReadFile(const String& FileName) {
-    try {
-        return ReadFileShared(FileName);
-    } catch (const EInOutError&) {
-        throw EReadError(FileName + ": cannot open the resource");
-    }
-}
-
-// A plain form read from a resource file.
-class TResourceForm : public TForm {
-public:
-    TResourceForm(const String& FileName, const QqxPanel::TBinder& Bind) : TForm(nullptr) {
-        const String text = ReadFile(FileName);
-        const String rootClass = streaming::RootClassName(text, FileName);
-        if (rootClass != "TForm")
-            throw EReadError(FileName + ":1: the root object must be a TForm, not " + rootClass);
-        streaming::TReadOptions options;
-        options.Watcher = Bind;
-        ReadResource(text, FileName, options);
-    }
-};
-
-void RegisterClassesOnce() {
-    static std::once_flag registered;
-    std::call_once(registered, RegisterGlowpanelClasses);
-}
-
 }  // namespace
 
 // ---- construction --------------------------------------------------------------------------
@@ -93,24 +62,14 @@ void RegisterClassesOnce() {
 QqxPanel::QqxPanel(TCustomForm* Form, QWidget* Parent) : QqxPanel(Form, false, Parent) {}
 
 QqxPanel::QqxPanel(TCustomForm* Form, bool OwnsForm, QWidget* Parent)
-    : QWidget(Parent), FForm(Form), FOwnsForm(OwnsForm) {
-    if (!Form) throw EInvalidOperation("A QqxPanel needs a form to show");
+    : QWidget(Parent), THostedPanel(Form, OwnsForm) {
     TQtHost& host = TQtHost::Install();
-    host.Attach(this, Form);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FollowFormSize();
-    // OnShow is a handler like any other: a failure is shown, the panel stays.
-    try {
-        Form->Show();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-    FormStateChanged();
-    Application->PaintPending();
-    host.Reschedule();
+    Open(host);
 }
 
 QqxPanel* QqxPanel::FromResource(const QString& DfmPath, QWidget* Parent) {
@@ -118,19 +77,14 @@ QqxPanel* QqxPanel::FromResource(const QString& DfmPath, QWidget* Parent) {
 }
 
 QqxPanel* QqxPanel::FromResource(const QString& DfmPath, const TBinder& Bind, QWidget* Parent) {
-    RegisterClassesOnce();
-    auto form = std::make_unique<TResourceForm>(DfmPath.toStdString(), Bind);
-    form->AfterConstruction();
+    RegisterGlowpanelClasses();
+    std::unique_ptr<TForm> form = ReadHostedForm(DfmPath.toStdString(), Bind);
     auto* panel = new QqxPanel(form.get(), true, Parent);
     form.release();
     return panel;
 }
 
-QqxPanel::~QqxPanel() {
-    // After Qt's application object the host is gone, and so are the panels' ties.
-    if (auto* host = dynamic_cast<TQtHost*>(Application->Backend())) host->Detach(this);
-    if (FOwnsForm) delete FForm;
-}
+QqxPanel::~QqxPanel() = default;
 
 // ---- from the host -------------------------------------------------------------------------
 
@@ -150,7 +104,7 @@ QSize QqxPanel::sizeHint() const {
 }
 
 void QqxPanel::FollowFormSize() {
-    const QSize formSize = FForm ? QSize(FForm->ClientWidth(), FForm->ClientHeight()) : QSize();
+    const QSize formSize = Form() ? QSize(Form()->ClientWidth(), Form()->ClientHeight()) : QSize();
     if (formSize == FFormSize && size() == LogicalSize()) return;
     FFormSize = formSize;
     setFixedSize(LogicalSize());
@@ -166,15 +120,13 @@ void QqxPanel::FormPresented(const TRect& Area) {
 }
 
 void QqxPanel::FormStateChanged() {
-    if (!FForm) return;
-    setWindowTitle(TQtHost::ToQString(FForm->Caption()));
+    if (!Form()) return;
+    setWindowTitle(TQtHost::ToQString(Form()->Caption()));
     FollowFormSize();
     update();
 }
 
-void QqxPanel::FormGone() {
-    FForm = nullptr;
-    FButtons = {};
+void QqxPanel::FormCleared() {
     update();
 }
 
@@ -184,12 +136,12 @@ void QqxPanel::FormGone() {
 // each form pixel as a whole block of device pixels (no smoothing).
 void QqxPanel::paintEvent(QPaintEvent* Event) {
     QPainter painter(this);
-    const bool showing = FForm && FForm->Visible() && FForm->ClientWidth() > 0 && FForm->ClientHeight() > 0;
+    const bool showing = Form() && Form()->Visible() && Form()->ClientWidth() > 0 && Form()->ClientHeight() > 0;
     if (!showing) {
         painter.fillRect(Event->rect(), palette().window());
         return;
     }
-    const TBitmap* buffer = FForm->BackBuffer();
+    const TBitmap* buffer = Form()->BackBuffer();
     const QImage picture(reinterpret_cast<const uchar*>(buffer->ScanLine(0)), buffer->Width(), buffer->Height(),
                          static_cast<qsizetype>(buffer->Width()) * 4, QImage::Format_RGB32);
     const double perPixel = WholeRatio() / devicePixelRatioF();
@@ -204,60 +156,29 @@ void QqxPanel::paintEvent(QPaintEvent* Event) {
 
 // ---- input ---------------------------------------------------------------------------------
 
-TInputEvent QqxPanel::At(TInputEvent::TKind Kind, QPointF Position) const {
-    // Device pixels, then whole form pixels rounded down (also left of or
-    // above the panel while the mouse is held).
+QPoint QqxPanel::FormPoint(QPointF Position) const {
+    // Device pixels, then whole form pixels rounded down.
     const double toForm = devicePixelRatioF() / WholeRatio();
-    TInputEvent event;
-    event.Kind = Kind;
-    event.Form = FForm;
-    event.X = static_cast<int>(std::floor(Position.x() * toForm));
-    event.Y = static_cast<int>(std::floor(Position.y() * toForm));
-    event.Shift = FButtons;
-    return event;
-}
-
-bool QqxPanel::Deliver(TInputEvent Event) {
-    auto* host = dynamic_cast<TQtHost*>(Application->Backend());
-    if (!FForm || !host || host->Modal()) return true;
-    host->SetCurrent(this);
-    const bool used = Application->Input(Event);
-    host->Reschedule();
-    return used;
+    return {static_cast<int>(std::floor(Position.x() * toForm)), static_cast<int>(std::floor(Position.y() * toForm))};
 }
 
 void QqxPanel::Button(QMouseEvent* Event, TInputEvent::TKind Kind, bool Double) {
     const std::optional<TMouseButton> button = PlatformButton(Event->button());
-    if (!button || !FForm) return;
-    const TShiftStateItem held = HeldState(*button);
-    // A release whose press the form did not get is not passed on either.
-    if (Kind == K::MouseUp && !FButtons.Contains(held)) return;
-    if (Kind == K::MouseDown) {
-        auto* host = dynamic_cast<TQtHost*>(Application->Backend());
-        if (host && host->Modal()) return;
-        FButtons.Include(held);
-    } else {
-        FButtons.Exclude(held);
-    }
-    TInputEvent event = At(Kind, Event->position());
-    event.Button = *button;
-    event.Shift = event.Shift + Modifiers(Event->modifiers());
-    if (Double) event.Shift.Include(TShiftStateItem::ssDouble);
-    Deliver(event);
+    if (!button) return;
+    TShiftState shift = Modifiers(Event->modifiers());
+    if (Double) shift.Include(TShiftStateItem::ssDouble);
+    const QPoint at = FormPoint(Event->position());
+    DeliverButton(Kind, *button, at.x(), at.y(), shift);
 }
 
 void QqxPanel::ReleaseButtonsLetGo() {
     const Qt::MouseButtons down = QGuiApplication::mouseButtons();
-    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        const TMouseButton platformButton = *PlatformButton(button);
-        const TShiftStateItem held = HeldState(platformButton);
-        if (!FButtons.Contains(held) || down.testFlag(button)) continue;
-        FButtons.Exclude(held);
-        TInputEvent event = At(K::MouseUp, mapFromGlobal(QCursor::pos()));
-        event.Button = platformButton;
-        event.Shift = event.Shift + Modifiers(QGuiApplication::queryKeyboardModifiers());
-        Deliver(event);
-    }
+    const QPoint at = FormPoint(mapFromGlobal(QCursor::pos()));
+    ReleaseHeld([down](TMouseButton Button) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (PlatformButton(button) == Button) return down.testFlag(button);
+        return false;
+    }, at.x(), at.y(), Modifiers(QGuiApplication::queryKeyboardModifiers()));
 }
 
 void QqxPanel::mousePressEvent(QMouseEvent* Event) {
@@ -274,73 +195,49 @@ void QqxPanel::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void QqxPanel::mouseMoveEvent(QMouseEvent* Event) {
-    TInputEvent event = At(K::MouseMove, Event->position());
+    const QPoint at = FormPoint(Event->position());
+    TInputEvent event = At(K::MouseMove, at.x(), at.y());
     event.Shift = event.Shift + Modifiers(Event->modifiers());
     Deliver(event);
 }
 
 // High-resolution wheels send parts of a notch: they add up to whole ones.
 void QqxPanel::wheelEvent(QWheelEvent* Event) {
-    FWheelRest += Event->angleDelta().y();
-    const int notches = FWheelRest / WHEEL_DELTA;
     Event->accept();
-    if (notches == 0) return;
-    FWheelRest -= notches * WHEEL_DELTA;
-    TInputEvent event = At(K::MouseWheel, Event->position());
-    event.Shift = event.Shift + Modifiers(Event->modifiers());
-    event.WheelDelta = notches * WHEEL_DELTA;
-    Deliver(event);
+    const QPoint at = FormPoint(Event->position());
+    DeliverWheel(Event->angleDelta().y(), at.x(), at.y(), Modifiers(Event->modifiers()));
 }
 
 void QqxPanel::keyPressEvent(QKeyEvent* Event) {
     const std::optional<int> key = VirtualKey(Event->key());
-    if (!key || !FForm) return QWidget::keyPressEvent(Event);
-    TInputEvent event;
-    event.Kind = K::KeyDown;
-    event.Form = FForm;
-    event.Key = *key;
-    event.Shift = Modifiers(Event->modifiers());
-    Deliver(event);
+    if (!key || !Form()) return QWidget::keyPressEvent(Event);
+    DeliverKey(*key, Modifiers(Event->modifiers()));
 }
 
 void QqxPanel::focusInEvent(QFocusEvent* Event) {
-    TInputEvent event;
-    event.Kind = K::FocusIn;
-    event.Form = FForm;
-    if (Event->reason() == Qt::TabFocusReason || Event->reason() == Qt::BacktabFocusReason) event.Key = vk::Tab;
-    if (Event->reason() == Qt::BacktabFocusReason) event.Shift.Include(TShiftStateItem::ssShift);
-    Deliver(event);
+    const Qt::FocusReason reason = Event->reason();
+    DeliverFocus(true, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason,
+                 reason == Qt::BacktabFocusReason);
     QWidget::focusInEvent(Event);
 }
 
 void QqxPanel::focusOutEvent(QFocusEvent* Event) {
-    TInputEvent event;
-    event.Kind = K::FocusOut;
-    event.Form = FForm;
-    Deliver(event);
+    DeliverFocus(false);
     QWidget::focusOutEvent(Event);
 }
 
 // Tab moves through the form's controls; past either end, along Qt's chain.
 bool QqxPanel::focusNextPrevChild(bool Next) {
-    if (FForm && FForm->Visible()) {
-        TInputEvent event;
-        event.Kind = K::KeyDown;
-        event.Form = FForm;
-        event.Key = vk::Tab;
-        if (!Next) event.Shift.Include(TShiftStateItem::ssShift);
-        if (Deliver(event)) return true;
-    }
+    if (DeliverTab(Next)) return true;
     return QWidget::focusNextPrevChild(Next);
 }
 
 void QqxPanel::closeEvent(QCloseEvent* Event) {
-    if (FForm && FForm->Visible()) {
+    if (Form() && Form()->Visible()) {
         TInputEvent event;
         event.Kind = K::Close;
-        event.Form = FForm;
         Deliver(event);
-        if (FForm && FForm->Visible()) return Event->ignore();
+        if (Form() && Form()->Visible()) return Event->ignore();
     }
     QWidget::closeEvent(Event);
 }

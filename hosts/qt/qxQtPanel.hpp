@@ -12,15 +12,15 @@
 
 #include <functional>
 
-#include "platform/Forms.hpp"
+#include "platform/Hosting.hpp"
 
-class QqxPanel : public QWidget {
+class QqxPanel : public QWidget, public THostedPanel {
     Q_OBJECT
 
 public:
     // Gives a form's event bindings their handlers by name (OnChange =
     // KnobChange); an empty event for a name it does not know.
-    using TBinder = std::function<TNotifyEvent(const String& Handler)>;
+    using TBinder = TResourceBinder;
 
     // Shows Form, which stays its owner's: freed first, it leaves the
     // panel empty.
@@ -34,8 +34,7 @@ public:
     static QqxPanel* FromResource(const QString& DfmPath, const TBinder& Bind, QWidget* Parent = nullptr);
     ~QqxPanel() override;
 
-    // The form shown; none once it was freed.
-    TCustomForm* Form() const { return FForm; }
+    using THostedPanel::Form;
 
     QSize sizeHint() const override;
 
@@ -56,28 +55,19 @@ protected:
     bool event(QEvent* Event) override;
 
 private:
-    friend class TQtHost;
     QqxPanel(TCustomForm* Form, bool OwnsForm, QWidget* Parent);
-    // From the host: Area of the back buffer changed (form coordinates);
-    // the form was shown, hidden or renamed; the form is being freed.
-    void FormPresented(const TRect& Area);
-    void FormStateChanged();
-    void FormGone();
-    // After a message box: a button pressed before it and released on it
-    // is released here too, where the pointer is now.
-    void ReleaseButtonsLetGo();
+    void FormPresented(const TRect& Area) override;
+    void FormStateChanged() override;
+    void FormCleared() override;
+    void ReleaseButtonsLetGo() override;
     void Button(QMouseEvent* Event, TInputEvent::TKind Kind, bool Double);
-    // Delivers Event to the form; false when the form did not use it.
-    bool Deliver(TInputEvent Event);
-    TInputEvent At(TInputEvent::TKind Kind, QPointF Position) const;
+    // Form pixels of a position in the panel, rounded down (also left of or
+    // above the panel while the mouse is held).
+    QPoint FormPoint(QPointF Position) const;
     // Whole device pixels per form pixel, and the widget's size for them.
     int WholeRatio() const;
     QSize LogicalSize() const;
     void FollowFormSize();
 
-    TCustomForm* FForm;
-    bool FOwnsForm;
-    TShiftState FButtons;
-    int FWheelRest = 0;
     QSize FFormSize;
 };

@@ -6,14 +6,11 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
-#include <sstream>
 #include <vector>
 
-#include "HostChecks.hpp"
+#include "HostedPanels.hpp"
 #include "TestSupport.hpp"
 #include "package/qxGlowpanelReg.hpp"
-#include "platform/SysUtils.hpp"
-#include "platform/streaming/Registry.hpp"
 
 namespace {
 
@@ -120,71 +117,57 @@ int TImGuiRig::KeyIndex(const std::string& Name) {
     return ImGuiKey_Space;
 }
 
-void TImGuiRig::Play(TCustomForm* Form, const std::string& Script, std::ostream& Out) {
-    ImGuiIO& io = ImGui::GetIO();
-    auto press = [&](int X, int Y, int Button, bool Down) {
-        PointAt(X, Y);
-        SetButton(Button, Down);
-        Frame(Form);
-    };
-    std::istringstream lines(Script);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        std::vector<std::string> words;
-        for (std::string word; in >> word;) words.push_back(word);
-        auto number = [&](std::size_t I) { return std::stoi(words.at(I)); };
-        auto word = [&](std::size_t I) { return I < words.size() ? words[I] : std::string(); };
-        if (command == "down" || command == "up") {
-            press(number(0), number(1), ButtonIndex(word(2)), command == "down");
-        } else if (command == "move") {
-            PointAt(number(0), number(1));
-            Frame(Form);
-        } else if (command == "click") {
-            press(number(0), number(1), ButtonIndex(word(2)), true);
-            press(number(0), number(1), ButtonIndex(word(2)), false);
-        } else if (command == "drag") {
-            const int steps = words.size() > 4 ? number(4) : 8;
-            const int x1 = number(0), y1 = number(1), x2 = number(2), y2 = number(3);
-            press(x1, y1, ImGuiMouseButton_Left, true);
-            // The headless runner's steps: integer division toward zero.
-            auto along = [&](int From, int To, int I) { return From + (To - From) * I / steps; };
-            for (int i = 1; i <= steps; ++i) {
-                PointAt(along(x1, x2, i), along(y1, y2, i));
-                Frame(Form);
-            }
-            press(x2, y2, ImGuiMouseButton_Left, false);
-        } else if (command == "wheel") {
-            PointAt(number(0), number(1));
-            io.MouseWheel = static_cast<float>(number(2));
-            io.KeyShift = word(3) == "shift";
-            Frame(Form);
-            io.KeyShift = false;
-        } else if (command == "key") {
-            io.KeysDown[KeyIndex(word(0))] = true;
-            Frame(Form);
-            io.KeysDown[KeyIndex(word(0))] = false;
-            Frame(Form);
-        } else if (command == "get") {
-            Out << words.at(0) << " = " << streaming::FormatValue(streaming::GetProperty(Form, words.at(0))) << "\n";
-        } else if (!command.empty()) {
-            ADD_FAILURE() << "Play cannot play: " << line;
-        }
+namespace {
+
+// Each step is one frame; frames a second apart never make a double click.
+class TImGuiPlayer : public TGesturePlayer {
+public:
+    TImGuiPlayer(TImGuiRig& Rig, TCustomForm* Form) : FRig(Rig), FForm(Form) {}
+    void Down(int X, int Y, const std::string& Button) override { Press(X, Y, Button, true); }
+    void Up(int X, int Y, const std::string& Button) override { Press(X, Y, Button, false); }
+    void Move(int X, int Y) override {
+        FRig.PointAt(X, Y);
+        FRig.Frame(FForm);
     }
+    void Wheel(int X, int Y, int Notches, bool Shift) override {
+        ImGuiIO& io = ImGui::GetIO();
+        FRig.PointAt(X, Y);
+        io.MouseWheel = static_cast<float>(Notches);
+        io.KeyShift = Shift;
+        FRig.Frame(FForm);
+        io.KeyShift = false;
+    }
+    void Key(const std::string& Name) override {
+        ImGuiIO& io = ImGui::GetIO();
+        io.KeysDown[TImGuiRig::KeyIndex(Name)] = true;
+        FRig.Frame(FForm);
+        io.KeysDown[TImGuiRig::KeyIndex(Name)] = false;
+        FRig.Frame(FForm);
+    }
+    void Settle() override {}
+
+private:
+    void Press(int X, int Y, const std::string& Button, bool Down) {
+        FRig.PointAt(X, Y);
+        FRig.SetButton(ButtonIndex(Button), Down);
+        FRig.Frame(FForm);
+    }
+
+    TImGuiRig& FRig;
+    TCustomForm* FForm;
+};
+
+}  // namespace
+
+void TImGuiRig::Play(TCustomForm* Form, const std::string& Script, std::ostream& Out) {
+    TImGuiPlayer player(*this, Form);
+    PlayScript(player, Form, Script, Out);
 }
 
 std::unique_ptr<TForm> WatchedForm(const std::string& Dfm, std::ostream& Out) {
     static std::once_flag registered;
     std::call_once(registered, RegisterGlowpanelClasses);
-    auto form = std::make_unique<TForm>(nullptr);
-    streaming::TReadOptions options;
-    options.Watcher = [&Out](const String& Handler) -> TNotifyEvent {
-        return [&Out, Handler](TObject* Sender) { Out << "event " << Handler << " " << SenderName(Sender) << "\n"; };
-    };
-    form->ReadResource(ReadFileShared(Dfm), Dfm, options);
-    form->AfterConstruction();
-    return form;
+    return ReadHostedForm(Dfm, PrintingBinder(Out));
 }
 
 int RunLoop(TImGuiRig& Rig, TCustomForm* Form, int Ms) {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "Gestures.hpp"
+#include "HostedPanels.hpp"
 #include "ImGuiRig.hpp"
 #include "TestSupport.hpp"
 #include "platform/StdCtrls.hpp"
@@ -13,10 +13,10 @@
 TEST(ImGuiGestures, GiveTheHeadlessValuesAndEvents) {
     for (const TGestures& gestures : kGestures) {
         SCOPED_TRACE(gestures.Name);
-        const std::string expected = Headless(gestures);
+        const std::string expected = HeadlessRun(gestures);
         ASSERT_NE(expected.find("event "), std::string::npos) << "the gestures change nothing:\n" << expected;
         std::ostringstream out;
-        const std::unique_ptr<TForm> form = WatchedForm(Dfm(gestures), out);
+        const std::unique_ptr<TForm> form = WatchedForm(gestures.DfmPath(), out);
         TImGuiRig rig(form->ClientWidth() + 40, form->ClientHeight() + 40);
         rig.Frame(form.get());
         rig.Play(form.get(), gestures.Script, out);

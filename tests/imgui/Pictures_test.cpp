@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "HostChecks.hpp"
+#include "HostedPanels.hpp"
 #include "ImGuiRig.hpp"
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "Gestures.hpp"
+#include "HostedPanels.hpp"
 #include "QtPanelSupport.hpp"
 #include "TestSupport.hpp"
 #include "platform/Controls.hpp"
@@ -17,12 +17,12 @@
 TEST(QtGestures, GiveTheHeadlessValuesAndEvents) {
     for (const TGestures& gestures : kGestures) {
         SCOPED_TRACE(gestures.Name);
-        const std::string expected = Headless(gestures);
+        const std::string expected = HeadlessRun(gestures);
         ASSERT_NE(expected.find("event "), std::string::npos) << "the gestures change nothing:\n" << expected;
         for (const bool neighbours : {false, true}) {
             SCOPED_TRACE(neighbours ? "beside other widgets" : "alone");
             std::ostringstream out;
-            const TPanelWindow shown = ShowPanel(WatchedPanel(Dfm(gestures), out), neighbours);
+            const TPanelWindow shown = ShowPanel(WatchedPanel(gestures.DfmPath(), out), neighbours);
             if (neighbours) shown.Before->setFocus();
             PlayInQt(shown.Panel, gestures.Script, out);
             EXPECT_EQ(out.str(), expected);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "HostChecks.hpp"
+#include "HostedPanels.hpp"
 #include "QtPanelSupport.hpp"
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"

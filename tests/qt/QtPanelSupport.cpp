@@ -6,14 +6,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <filesystem>
-#include <iostream>
-#include <sstream>
-#include <vector>
 
-#include "HostChecks.hpp"
 #include "TestSupport.hpp"
-#include "platform/streaming/Registry.hpp"
 
 TPanelWindow ShowPanel(QqxPanel* Panel, bool Neighbours) {
     TPanelWindow shown;
@@ -66,12 +60,6 @@ Qt::Key QtKey(const std::string& Name) {
     return Qt::Key_unknown;
 }
 
-void Wheel(QWidget* Panel, QPoint At, int Delta, bool Shift) {
-    QWheelEvent event(At, Panel->mapToGlobal(At), QPoint(), QPoint(0, Delta), Qt::NoButton,
-                      Shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Panel, &event);
-}
-
 }  // namespace
 
 QPoint PanelPoint(const QWidget* Panel, int X, int Y) {
@@ -81,65 +69,42 @@ QPoint PanelPoint(const QWidget* Panel, int X, int Y) {
 }
 
 QqxPanel* WatchedPanel(const std::string& Dfm, std::ostream& Out) {
-    return QqxPanel::FromResource(QString::fromStdString(Dfm), [&Out](const String& Handler) -> TNotifyEvent {
-        return [&Out, Handler](TObject* Sender) { Out << "event " << Handler << " " << SenderName(Sender) << "\n"; };
-    });
+    return QqxPanel::FromResource(QString::fromStdString(Dfm), PrintingBinder(Out));
 }
 
+namespace {
+
 // A pause between presses keeps two clicks from making a double click.
-void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out) {
-    const int pause = QApplication::doubleClickInterval() + 1;
-    std::istringstream lines(Script);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        std::vector<std::string> words;
-        for (std::string word; in >> word;) words.push_back(word);
-        auto number = [&](std::size_t I) { return std::stoi(words.at(I)); };
-        auto word = [&](std::size_t I) { return I < words.size() ? words[I] : std::string(); };
-        auto point = [&](std::size_t I) { return PanelPoint(Panel, number(I), number(I + 1)); };
-        if (command == "down") {
-            QTest::mousePress(Panel, QtButton(word(2)), {}, point(0), pause);
-        } else if (command == "up") {
-            QTest::mouseRelease(Panel, QtButton(word(2)), {}, point(0));
-        } else if (command == "move") {
-            QTest::mouseMove(Panel, point(0));
-        } else if (command == "click") {
-            QTest::mouseClick(Panel, QtButton(word(2)), {}, point(0), pause);
-        } else if (command == "drag") {
-            const int steps = words.size() > 4 ? number(4) : 8;
-            const int x1 = number(0), y1 = number(1), x2 = number(2), y2 = number(3);
-            QTest::mousePress(Panel, Qt::LeftButton, {}, PanelPoint(Panel, x1, y1), pause);
-            // The headless runner's steps: integer division toward zero.
-            auto along = [&](int From, int To, int I) { return From + (To - From) * I / steps; };
-            for (int i = 1; i <= steps; ++i)
-                QTest::mouseMove(Panel, PanelPoint(Panel, along(x1, x2, i), along(y1, y2, i)));
-            QTest::mouseRelease(Panel, Qt::LeftButton, {}, PanelPoint(Panel, x2, y2));
-        } else if (command == "wheel") {
-            Wheel(Panel, point(0), number(2) * WHEEL_DELTA, word(3) == "shift");
-        } else if (command == "key") {
-            QTest::keyClick(Panel, QtKey(word(0)));
-        } else if (command == "get") {
-            Out << words.at(0) << " = "
-                << streaming::FormatValue(streaming::GetProperty(Panel->Form(), words.at(0))) << "\n";
-        } else if (!command.empty()) {
-            ADD_FAILURE() << "PlayInQt cannot play: " << line;
-        }
-        QCoreApplication::processEvents();
+class TQtPlayer : public TGesturePlayer {
+public:
+    explicit TQtPlayer(QqxPanel* Panel) : FPanel(Panel) {}
+    void Down(int X, int Y, const std::string& Button) override {
+        QTest::mousePress(FPanel, QtButton(Button), {}, PanelPoint(FPanel, X, Y), QApplication::doubleClickInterval() + 1);
     }
+    void Up(int X, int Y, const std::string& Button) override {
+        QTest::mouseRelease(FPanel, QtButton(Button), {}, PanelPoint(FPanel, X, Y));
+    }
+    void Move(int X, int Y) override { QTest::mouseMove(FPanel, PanelPoint(FPanel, X, Y)); }
+    void Wheel(int X, int Y, int Notches, bool Shift) override {
+        const QPoint at = PanelPoint(FPanel, X, Y);
+        QWheelEvent event(at, FPanel->mapToGlobal(at), QPoint(), QPoint(0, Notches * WHEEL_DELTA), Qt::NoButton,
+                          Shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(FPanel, &event);
+    }
+    void Key(const std::string& Name) override { QTest::keyClick(FPanel, QtKey(Name)); }
+    void Settle() override { QCoreApplication::processEvents(); }
+
+private:
+    QqxPanel* FPanel;
+};
+
+}  // namespace
+
+void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out) {
+    TQtPlayer player(Panel);
+    PlayScript(player, Panel->Form(), Script, Out);
 }
 
 void RunQtLoop(int Ms) {
     QTest::qWait(Ms);
-}
-
-TCustomControl* ProbeOnNewForm(int Width, int Height, const TRect& Bounds, TControlStyleItem Style) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, Width, Height);
-    auto* probe = new TCustomControl(form);
-    probe->SetParent(form);
-    probe->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
-    probe->ControlStyle.Include(Style);
-    return probe;
 }

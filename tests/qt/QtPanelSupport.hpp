@@ -1,7 +1,7 @@
 #pragma once
 // What the Qt tests share: a panel in a window of its own, its picture as
-// the platform's bitmap, headless pictures and runs of the same forms, and
-// script lines played as Qt input.
+// the platform's bitmap and script lines played as Qt input (the rest is
+// every host's: HostedPanels.hpp).
 
 #include <QLineEdit>
 #include <QWidget>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HostedPanels.hpp"
 #include "hosts/qt/qxQtPanel.hpp"
 #include "platform/Controls.hpp"
 #include "platform/Graphics.hpp"
@@ -38,10 +39,6 @@ QPoint PanelPoint(const QWidget* Panel, int X, int Y);
 // panel through Qt's input at form coordinates, printing what formview's
 // headless run prints.
 void PlayInQt(QqxPanel* Panel, const std::string& Script, std::ostream& Out);
-
-// A form of Width x Height (freed by its panel's owner) with one windowed
-// control over Bounds and the given style, to watch the input it gets.
-TCustomControl* ProbeOnNewForm(int Width, int Height, const TRect& Bounds, TControlStyleItem Style);
 
 // Lets Qt's loop run for Ms milliseconds.
 void RunQtLoop(int Ms);

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "HostChecks.hpp"
+#include "HostedPanels.hpp"
 #include "ImGuiRig.hpp"
 #include "TestSupport.hpp"
 #include "hosts/imgui/qxImGuiOpenGL3.hpp"

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "HostChecks.hpp"
+#include "HostedPanels.hpp"
 #include "QtPanelSupport.hpp"
 #include "RunProgram.hpp"
 #include "TestSupport.hpp"
