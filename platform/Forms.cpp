@@ -9,13 +9,6 @@
 
 namespace {
 
-TRect UnionRect(const TRect& A, const TRect& B) {
-    if (A.IsEmpty()) return B;
-    if (B.IsEmpty()) return A;
-    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-            std::max(A.Bottom, B.Bottom)};
-}
-
 // Every windowed control under Parent, depth first in creation order: the tab order.
 void CollectWinControls(const TWinControl* Parent, std::vector<TWinControl*>& Out) {
     for (int i = 0; i < Parent->ControlCount(); ++i) {

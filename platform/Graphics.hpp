@@ -62,6 +62,13 @@ constexpr TRect IntersectRect(const TRect& A, const TRect& B) {
                   std::min(A.Bottom, B.Bottom)};
     return r.IsEmpty() ? TRect{} : r;
 }
+// The smallest rectangle holding both; an empty one adds nothing.
+constexpr TRect UnionRect(const TRect& A, const TRect& B) {
+    if (A.IsEmpty()) return B;
+    if (B.IsEmpty()) return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+            std::max(A.Bottom, B.Bottom)};
+}
 // PtInRect of the platform: right and bottom edges excluded.
 inline bool PtInRect(const TRect& R, TPoint P) { return R.Contains(P); }
 

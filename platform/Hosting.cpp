@@ -50,6 +50,18 @@ void CopyOpaque(const TBitmap& Picture, const TRect& Area, int Scale, std::uint3
 
 // ---- panels --------------------------------------------------------------------------------
 
+void ShowInPanel(TCustomForm* Form) {
+    try {
+        Form->Show();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+}
+
+EInvalidOperation ShownInAnotherPanel(const TCustomForm* Form) {
+    return EInvalidOperation("The form " + Form->Name() + " is shown in another panel already");
+}
+
 using K = TInputEvent::TKind;
 
 THostedPanel::THostedPanel(TCustomForm* Form, bool OwnsForm) : FForm(Form), FOwnsForm(OwnsForm) {
@@ -64,12 +76,7 @@ THostedPanel::~THostedPanel() {
 
 void THostedPanel::Open(TToolkitHost& Host) {
     Host.Attach(this, FForm);
-    // OnShow is a handler like any other: a failure is shown, the panel stays.
-    try {
-        FForm->Show();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
+    ShowInPanel(FForm);
     FormStateChanged();
     Application->PaintPending();
     Host.Reschedule();
@@ -163,7 +170,7 @@ TToolkitHost* TToolkitHost::Installed() {
 }
 
 void TToolkitHost::Attach(THostedPanel* Panel, TCustomForm* Form) {
-    if (PanelOf(Form)) throw EInvalidOperation("The form " + Form->Name() + " is shown in another panel already");
+    if (PanelOf(Form)) throw ShownInAnotherPanel(Form);
     FShown.push_back({Panel, Form});
     Form->SetHosted(true);
 }

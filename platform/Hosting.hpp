@@ -30,6 +30,12 @@ std::unique_ptr<TForm> ReadHostedForm(const String& FileName, const TResourceBin
 // 0xFF), each pixel as a Scale x Scale block: a toolkit's 32-bit picture.
 void CopyOpaque(const TBitmap& Picture, const TRect& Area, int Scale, std::uint32_t* Target, std::size_t Stride);
 
+// Shows the form of a new panel: OnShow is a handler like any other, a
+// failure is shown in a box and the panel stays.
+void ShowInPanel(TCustomForm* Form);
+// What showing a form in a second panel raises.
+EInvalidOperation ShownInAnotherPanel(const TCustomForm* Form);
+
 class TToolkitHost;
 
 // A widget of a toolkit showing one form.

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -185,6 +187,27 @@ String Abbreviated(std::string_view Text) {
     // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
     while (cut > 0 && (static_cast<unsigned char>(Text[cut]) & 0xC0) == 0x80) --cut;
     return String(Text.substr(0, cut)) + "\u2026";
+}
+
+String Latin1ToUtf8(std::string_view Latin1) {
+    String out;
+    for (const unsigned char c : Latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+String ProgramName() {
+    return program_invocation_short_name;
+}
+
+void PrintMessage(const String& Text) {
+    std::cerr << ProgramName() << ": " << Text << std::endl;
 }
 
 String FloatToShortest(double Value) { return Shortest(Value); }

@@ -16,6 +16,16 @@ String IntToStr(std::int64_t Value);
 constexpr std::size_t kEchoLength = 60;
 String Abbreviated(std::string_view Text);
 
+// Captions and messages hold 8-bit (Latin-1) characters; window titles and
+// toolkits' texts are UTF-8.
+String Latin1ToUtf8(std::string_view Latin1);
+
+// The program's name: the title of its message boxes.
+String ProgramName();
+// A message no box can show goes where the program's errors go, after the
+// program's name: nothing is lost.
+void PrintMessage(const String& Text);
+
 // Leading blanks, then an optional sign and decimal digits, or a
 // hexadecimal number introduced by "$", "x", "X" or "0x"; 32-bit range.
 // Anything else raises EConvertError ("'TEXT' is not a valid integer value").

@@ -1,10 +1,11 @@
 #include "hosts/imgui/ImGuiHost.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <climits>
-#include <iostream>
+
+#include "platform/Hosting.hpp"
+#include "platform/SysUtils.hpp"
 
 namespace qxImGui {
 
@@ -15,30 +16,8 @@ std::int64_t SteadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-TRect Union(const TRect& A, const TRect& B) {
-    if (A.IsEmpty()) return B;
-    if (B.IsEmpty()) return A;
-    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-            std::max(A.Bottom, B.Bottom)};
-}
-
-// Messages hold 8-bit (Latin-1) characters; ImGui draws UTF-8.
-std::string Utf8(const String& Text) {
-    std::string utf8;
-    for (const char c : Text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 // The popup's title is the program's name, as the platform's own box has it.
-const std::string kMessageTitle = std::string(program_invocation_short_name) + "###qxImGuiMessage";
+const std::string kMessageTitle = ProgramName() + "###qxImGuiMessage";
 
 }  // namespace
 
@@ -47,7 +26,7 @@ TImGuiHost::TImGuiHost(TTextureSink& Sink) : FSink(Sink), FStart(SteadyMs()) {}
 TImGuiHost::~TImGuiHost() {
     for (const auto& shown : FShown) Forget(*shown);
     // Nothing is lost: what no one saw goes where the program's errors go.
-    for (const String& message : FMessages) std::cerr << program_invocation_short_name << ": " << message << std::endl;
+    for (const String& message : FMessages) PrintMessage(message);
 }
 
 TImGuiHost& TImGuiHost::Installed() {
@@ -69,17 +48,21 @@ TShown* TImGuiHost::Find(const TCustomForm* Form) {
 }
 
 TShown& TImGuiHost::Show(TCustomForm* Form) {
-    if (TShown* shown = Find(Form)) return *shown;
+    TShown* shown = Find(Form);
+    if (!shown) shown = &Add(Form);
+    // A second panel of the form in one frame would share its input state.
+    const int frame = ImGui::GetFrameCount();
+    if (shown->Frame == frame) throw ShownInAnotherPanel(Form);
+    shown->Frame = frame;
+    return *shown;
+}
+
+TShown& TImGuiHost::Add(TCustomForm* Form) {
     FShown.push_back(std::make_unique<TShown>());
     TShown& shown = *FShown.back();
     shown.Form = Form;
     Form->SetHosted(true);
-    // OnShow is a handler like any other: a failure is shown, the panel stays.
-    try {
-        Form->Show();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
+    ShowInPanel(Form);
     Application->PaintPending();
     return shown;
 }
@@ -124,7 +107,7 @@ void TImGuiHost::FormDestroyed(TCustomForm* Form) {
 }
 
 void TImGuiHost::Present(TCustomForm* Form, const TRect& Area) {
-    if (TShown* shown = Find(Form)) shown->Changed = Union(shown->Changed, Area);
+    if (TShown* shown = Find(Form)) shown->Changed = UnionRect(shown->Changed, Area);
 }
 
 // ---- the loop ------------------------------------------------------------------------------
@@ -181,7 +164,7 @@ void TImGuiHost::ShowMessagePopup() {
     if (FMessages.empty()) return;
     if (!ImGui::IsPopupOpen(kMessageTitle.c_str())) ImGui::OpenPopup(kMessageTitle.c_str());
     if (!ImGui::BeginPopupModal(kMessageTitle.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
-    ImGui::TextUnformatted(Utf8(FMessages.front()).c_str());
+    ImGui::TextUnformatted(Latin1ToUtf8(FMessages.front()).c_str());
     if (ImGui::Button("OK") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
         ImGui::CloseCurrentPopup();
         FMessages.pop_front();

@@ -30,6 +30,8 @@ struct TShown {
     // Tab went past an end of the form's tab order: the panel gave up the
     // focus until it is clicked again.
     bool TabbedOut = false;
+    // ImGui's frame the panel was last drawn in.
+    int Frame = -1;
 };
 
 class TImGuiHost : public TBackend {
@@ -39,7 +41,8 @@ public:
     // The installed host; raises EInvalidOperation before Init.
     static TImGuiHost& Installed();
 
-    // The form's panel state, made (and the form shown) on first sight.
+    // The form's panel state, made (and the form shown) on first sight;
+    // raises EInvalidOperation for a second panel of it in one frame.
     TShown& Show(TCustomForm* Form);
     // Brings the texture up to the back buffer: made anew for a new size,
     // else only the changed area copied.
@@ -65,6 +68,7 @@ public:
 
 private:
     TShown* Find(const TCustomForm* Form);
+    TShown& Add(TCustomForm* Form);
     void Forget(TShown& Shown);
     void ShowMessagePopup();
 

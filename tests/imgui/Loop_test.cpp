@@ -195,3 +195,14 @@ TEST_F(ImGuiLoop, TerminateWakesTheProgramsLoopToSeeIt) {
     qxImGui::SetWakeHandler(nullptr);
     Application->Initialize();
 }
+
+// A form shows in one panel, as in every host: a second panel of it in the
+// same frame is refused; the next frame may draw it elsewhere.
+TEST_F(ImGuiLoop, AFormShowsInOnePanelAFrame) {
+    Rig.Frame([&] {
+        qxImGui::Panel("first", Form.get());
+        EXPECT_THROW(qxImGui::Panel("second", Form.get()), EInvalidOperation);
+        return false;
+    });
+    EXPECT_NO_THROW(Rig.Frame([&] { return qxImGui::Panel("second", Form.get()); }));
+}

@@ -2,23 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/SysUtils.hpp"
 #include "platform/backends/sdl/DesktopSession.hpp"
 
 namespace {
-
-// Captions hold 8-bit (Latin-1) characters; window titles are UTF-8.
-String Utf8(const String& Latin1) {
-    String out;
-    for (const unsigned char c : Latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 [[noreturn]] void Fail(const char* What) {
     throw Exception(String("cannot ") + What + ": " + SDL_GetError());
@@ -29,7 +16,7 @@ String Utf8(const String& Latin1) {
 TFormWindow::TFormWindow(TCustomForm* Form, int Scale, const TFormWindow* Owner, TDesktopSession& Session)
     : FForm(Form), FScale(Scale), FWidth(std::max(1, Form->ClientWidth())), FHeight(std::max(1, Form->ClientHeight())) {
     const TPoint at = Placement(Owner);
-    FWindow = SDL_CreateWindow(Utf8(Form->Caption()).c_str(), at.X, at.Y, FWidth * FScale, FHeight * FScale,
+    FWindow = SDL_CreateWindow(Latin1ToUtf8(Form->Caption()).c_str(), at.X, at.Y, FWidth * FScale, FHeight * FScale,
                                SDL_WINDOW_HIDDEN);
     if (!FWindow) Fail("create a window");
     Session.HintFixedSize(FWindow, Form->BorderIcons());
@@ -66,7 +53,7 @@ TPoint TFormWindow::ScreenOrigin() const {
 }
 
 void TFormWindow::UpdateTitle() {
-    SDL_SetWindowTitle(FWindow, Utf8(FForm->Caption()).c_str());
+    SDL_SetWindowTitle(FWindow, Latin1ToUtf8(FForm->Caption()).c_str());
 }
 
 void TFormWindow::Update(const TRect& Area) {

@@ -3,11 +3,10 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <iostream>
 #include <utility>
 
+#include "platform/SysUtils.hpp"
 #include "platform/backends/sdl/MessageBox.hpp"
 #include "platform/backends/sdl/SdlInput.hpp"
 
@@ -147,11 +146,11 @@ std::vector<TInputEvent> TSdlBackend::Drain() {
         FSession->Serve();
     }
     if (!FQuit && DisplayGone()) {
-        std::cerr << program_invocation_short_name << ": the display went away" << std::endl;
+        PrintMessage("the display went away");
         FQuit = true;
     }
     if (!FQuit && FSession->WindowDestroyedFromOutside()) {
-        std::cerr << program_invocation_short_name << ": the window was closed from outside" << std::endl;
+        PrintMessage("the window was closed from outside");
         FQuit = true;
     }
     if (FQuit) return {Event(K::Quit, nullptr)};
@@ -285,10 +284,10 @@ void TSdlBackend::KeyEvent(const SDL_KeyboardEvent& Event, std::vector<TInputEve
 void TSdlBackend::ShowMessage(const String& Text) {
     if (FQuit) {
         // The program is ending and can show nothing: keep the text.
-        std::cerr << program_invocation_short_name << ": " << Text << std::endl;
+        PrintMessage(Text);
         return;
     }
-    TMessageBox box(program_invocation_short_name, Text);
+    TMessageBox box(ProgramName(), Text);
     TCustomForm* outer = std::exchange(FModal, &box);
     // The box has mouse buttons of its own; a press on another window made
     // before it is finished after it.
