@@ -46,12 +46,8 @@ TEST(ImGuiInput, PanelIsTrueInTheFrameInputChangesAValue) {
 // panel; a press outside is not the form's, nor its release; a second
 // press of the same click time is a double click.
 TEST(ImGuiInput, APressCapturesTheMouseUntilReleasedAndDoubleClicksArriveAsThePlatforms) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 80, 60);
-    auto* probe = new TCustomControl(form);
-    probe->SetParent(form);
-    probe->SetBounds(10, 10, 40, 40);
-    probe->ControlStyle.Include(TControlStyleItem::csDoubleClicks);
+    auto* probe = ProbeOnNewForm(80, 60, Bounds(10, 10, 40, 40), TControlStyleItem::csDoubleClicks);
+    auto* form = static_cast<TForm*>(probe->Owner());
     std::vector<std::string> seen;
     probe->OnMouseDown = [&](TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
         seen.push_back((Shift.Contains(TShiftStateItem::ssDouble) ? "double " : "down ") + std::to_string(X) + "," +
@@ -167,11 +163,8 @@ TEST(ImGuiFocus, AClickFocusesTheFormTabWalksItAndLeavesItAtItsEnd) {
 // The wheel over a panel turns the control under the pointer and does not
 // scroll the ImGui window around it.
 TEST(ImGuiInput, TheWheelOverAPanelIsTheFormsNotTheWindowsScroll) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 80, 60);
-    auto* probe = new TCustomControl(form);
-    probe->SetParent(form);
-    probe->SetBounds(0, 0, 80, 60);
+    auto* probe = ProbeOnNewForm(80, 60, Bounds(0, 0, 80, 60), TControlStyleItem::csCaptureMouse);
+    auto* form = static_cast<TForm*>(probe->Owner());
     std::vector<int> deltas;
     probe->OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
         deltas.push_back(Delta);

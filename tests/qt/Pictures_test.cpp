@@ -4,16 +4,12 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <sstream>
 
+#include "DemoPages.hpp"
 #include "HostedPanels.hpp"
 #include "QtPanelSupport.hpp"
-#include "RunProgram.hpp"
 #include "TestSupport.hpp"
-#include "demo/frmMain.hpp"
-#include "package/qxGlowpanelReg.hpp"
-#include "platform/ComCtrls.hpp"
 
 TEST(QtPictures, EveryDocsPanelIsTheHeadlessPicture) {
     const std::vector<std::string> panels = DocsPanels();
@@ -28,26 +24,14 @@ TEST(QtPictures, EveryDocsPanelIsTheHeadlessPicture) {
 }
 
 TEST(QtPictures, EveryPageOfTheDemoIsTheHeadlessPicture) {
-    const std::string shots = TempPath("demo-shots");
-    std::filesystem::remove_all(shots);
-    const TProgramRun run = RunBinary(QX_DEMO, {"--shots", shots});
-    ASSERT_EQ(run.Status, 0) << run.Errors;
-
-    RegisterGlowpanelClasses();
-    Application->CreateForm(fmMain);
-    TfmMain* form = fmMain;
+    TfmMain* form = NewDemoForm();
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form));
-        TPageControl* pages = form->PageControl1;
-        ASSERT_EQ(pages->PageCount(), 6);
-        for (int p = 0; p < pages->PageCount(); ++p) {
-            TTabSheet* sheet = pages->Pages(p);
-            SCOPED_TRACE(sheet->Name());
-            pages->SetActivePage(sheet);
-            // The change from code is painted on Qt's loop.
+        // The change from code is painted on Qt's loop.
+        ExpectPagesAsHeadless(form, [&] {
             QCoreApplication::processEvents();
-            EXPECT_TRUE(SamePixels(*Grab(shown.Panel), *ReadPng(shots + "/" + sheet->Name() + ".png")));
-        }
+            return Grab(shown.Panel);
+        });
     }
     delete form;
 }
