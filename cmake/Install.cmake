@@ -7,28 +7,28 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(QX_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qxGlowpanel)
+# Installs the libraries given after Export, their headers with them, in the
+# package's export Export.
+function(qx_install_export export)
+  install(TARGETS ${ARGN} EXPORT ${export}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
+  install(EXPORT ${export} NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+endfunction()
+
 get_property(QX_EXPORTED GLOBAL PROPERTY QX_EXPORTED)
-install(TARGETS ${QX_EXPORTED} EXPORT qxGlowpanelTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
-install(EXPORT qxGlowpanelTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+qx_install_export(qxGlowpanelTargets ${QX_EXPORTED})
 
 # The Qt host in an export of its own: the package reads it, and looks for
 # Qt 6, only for COMPONENTS Qt.
 if(TARGET qxqt)
-  install(TARGETS qxqt EXPORT qxGlowpanelQtTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
-  install(EXPORT qxGlowpanelQtTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+  qx_install_export(qxGlowpanelQtTargets qxqt)
 endif()
 
 # The ImGui host likewise: COMPONENTS ImGui reads it and looks for imgui,
 # SDL2 and OpenGL.
 if(TARGET qximgui)
-  install(TARGETS qximgui EXPORT qxGlowpanelImGuiTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
-  install(EXPORT qxGlowpanelImGuiTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+  qx_install_export(qxGlowpanelImGuiTargets qximgui)
 endif()
 
 # The package finds the system libraries as the build did.
