@@ -117,6 +117,13 @@ int TImGuiRig::KeyIndex(const std::string& Name) {
     return ImGuiKey_Space;
 }
 
+void TImGuiRig::Key(TCustomForm* Form, const std::string& Name) {
+    for (const bool down : {true, false}) {
+        ImGui::GetIO().KeysDown[KeyIndex(Name)] = down;
+        Frame(Form);
+    }
+}
+
 namespace {
 
 // Each step is one frame; frames a second apart never make a double click.
@@ -137,13 +144,7 @@ public:
         FRig.Frame(FForm);
         io.KeyShift = false;
     }
-    void Key(const std::string& Name) override {
-        ImGuiIO& io = ImGui::GetIO();
-        io.KeysDown[TImGuiRig::KeyIndex(Name)] = true;
-        FRig.Frame(FForm);
-        io.KeysDown[TImGuiRig::KeyIndex(Name)] = false;
-        FRig.Frame(FForm);
-    }
+    void Key(const std::string& Name) override { FRig.Key(FForm, Name); }
     void Settle() override {}
 
 private:

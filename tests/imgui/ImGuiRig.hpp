@@ -41,6 +41,9 @@ public:
     void SetButton(int Button, bool Down);
     // ImGui's index of the key named as in a script ("left", "pgup", ...).
     static int KeyIndex(const std::string& Name);
+    // The key named as in a script pressed for a frame of Form's panel,
+    // then released for the next.
+    void Key(TCustomForm* Form, const std::string& Name);
 
     // Plays script lines (down, up, move, click, drag, wheel, key, get) as
     // ImGui input on the form's panel, one frame per step, printing what

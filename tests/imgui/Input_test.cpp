@@ -95,24 +95,13 @@ TEST(ImGuiInput, APressCapturesTheMouseUntilReleasedAndDoubleClicksArriveAsThePl
 TEST(ImGuiFocus, AClickFocusesTheFormTabWalksItAndLeavesItAtItsEnd) {
     auto* form = new TForm(nullptr);
     form->SetBounds(0, 0, 200, 40);
-    std::vector<TButton*> order;
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new TButton(form);
-        button->SetParent(form);
-        button->SetBounds(10 + 60 * i, 8, 50, 24);
-        order.push_back(button);
-    }
+    const std::vector<TButton*> order = ButtonsInARow(form, 3);
     int clicks = 0;
     order[2]->OnClick = [&](TObject*) { ++clicks; };
     {
         TImGuiRig rig(260, 100);
         rig.Frame(form);
-        auto key = [&](const std::string& Name) {
-            ImGui::GetIO().KeysDown[TImGuiRig::KeyIndex(Name)] = true;
-            rig.Frame(form);
-            ImGui::GetIO().KeysDown[TImGuiRig::KeyIndex(Name)] = false;
-            rig.Frame(form);
-        };
+        auto key = [&](const std::string& Name) { rig.Key(form, Name); };
         key("space");
         EXPECT_EQ(clicks, 0) << "keys before the panel has the focus";
         rig.PointAt(80, 20);

@@ -129,10 +129,7 @@ TEST_F(ImGuiLoop, ShowMessageOpensAModalPopupTheProgramGoesOnAndNoTimerFiresMean
     EXPECT_EQ(ticks, before);
     EXPECT_EQ(clicks, 1) << "a panel took input under the popup";
     // Return presses OK, and reaches no focused control of the panel.
-    ImGui::GetIO().KeysDown[ImGuiKey_Enter] = true;
-    Rig.Frame(Form.get());
-    ImGui::GetIO().KeysDown[ImGuiKey_Enter] = false;
-    Rig.Frame(Form.get());
+    Rig.Key(Form.get(), "return");
     EXPECT_EQ(Popup(), nullptr);
     RunLoop(Rig, Form.get(), 120);
     EXPECT_GT(ticks, before);

@@ -34,13 +34,7 @@ TEST(QtGestures, GiveTheHeadlessValuesAndEvents) {
 TEST(QtFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
     auto* form = new TForm(nullptr);
     form->SetBounds(0, 0, 200, 40);
-    std::vector<TWinControl*> order;
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new TButton(form);
-        button->SetParent(form);
-        button->SetBounds(10 + 60 * i, 8, 50, 24);
-        order.push_back(button);
-    }
+    const std::vector<TButton*> order = ButtonsInARow(form, 3);
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form), true);
         shown.Before->setFocus();
@@ -70,7 +64,7 @@ TEST(QtFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
         EXPECT_EQ(form->ActiveControl(), order[1]);
         // Return and Space reach the focused button: it clicks.
         int clicks = 0;
-        static_cast<TButton*>(order[1])->OnClick = [&](TObject*) { ++clicks; };
+        order[1]->OnClick = [&](TObject*) { ++clicks; };
         QTest::keyClick(shown.Panel, Qt::Key_Space);
         QTest::keyClick(shown.Panel, Qt::Key_Return);
         EXPECT_EQ(clicks, 2);

@@ -54,6 +54,17 @@ TCustomControl* ProbeOnNewForm(int Width, int Height, const TRect& Bounds, TCont
     return probe;
 }
 
+std::vector<TButton*> ButtonsInARow(TCustomForm* Form, int Count) {
+    std::vector<TButton*> buttons;
+    for (int i = 0; i < Count; ++i) {
+        auto* button = new TButton(Form);
+        button->SetParent(Form);
+        button->SetBounds(10 + 60 * i, 8, 50, 24);
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+
 const std::vector<TGestures> kGestures = {
     {"knob", "knob.dfm",
      "drag 33 20 60 10 6\nget Default.Position\nwheel 33 33 2\nget Default.Position\n"

@@ -12,6 +12,7 @@
 #include "platform/Controls.hpp"
 #include "platform/Graphics.hpp"
 #include "platform/Hosting.hpp"
+#include "platform/StdCtrls.hpp"
 
 // Every docs/panels resource, sorted.
 std::vector<std::string> DocsPanels();
@@ -26,6 +27,10 @@ TResourceBinder PrintingBinder(std::ostream& Out);
 // A form of Width x Height (freed by its panel's owner) with one windowed
 // control over Bounds and the given style, to watch the input it gets.
 TCustomControl* ProbeOnNewForm(int Width, int Height, const TRect& Bounds, TControlStyleItem Style);
+
+// Count buttons of 50 x 24 in a row on Form, 60 pixels apart from (10, 8),
+// in tab order: to walk with Tab.
+std::vector<TButton*> ButtonsInARow(TCustomForm* Form, int Count);
 
 // A docs panel and a script of gestures on it.
 struct TGestures {
