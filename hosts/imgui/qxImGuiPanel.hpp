@@ -50,10 +50,10 @@ void NewFrame();
 
 // Shows Form in the current ImGui window as an item named Id, its input
 // taken from ImGui's IO. The first call for a form shows it; a hidden form
-// keeps its place, empty. A form shows in one panel a frame: a second call
-// for it in the same frame raises EInvalidOperation. True when a published property of a control on
-// the form changed while its input was handled in this call (a knob
-// turned, a switch thrown: where OnChange fired).
+// keeps its place, empty; a second call for a form in one frame (a second
+// panel of it) raises EInvalidOperation. True when a published property of
+// a control on the form changed while its input was handled in this call
+// (a knob turned, a switch thrown: where OnChange fired).
 bool Panel(const char* Id, TCustomForm* Form);
 
 // Milliseconds until NewFrame has work (0: now; -1: none until an input
