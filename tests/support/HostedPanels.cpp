@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -77,12 +78,31 @@ std::string TGestures::DfmPath() const {
     return std::string(QX_SOURCE_DIR "/docs/panels/") + Dfm;
 }
 
-std::string HeadlessRun(const TGestures& Gestures) {
-    const TProgramRun run =
-        RunBinary(QX_FORMVIEW, {Gestures.DfmPath(), "--headless", "--script",
-                                WriteTempFile(std::string(Gestures.Name) + ".script", Gestures.Script)});
+std::string HeadlessRun(const TGestures& Gestures, const std::string& Script) {
+    const std::string script = Script.empty() ? Gestures.Script : Script;
+    const TProgramRun run = RunBinary(
+        QX_FORMVIEW, {Gestures.DfmPath(), "--headless", "--script", WriteTempFile(std::string(Gestures.Name) + ".script", script)});
     EXPECT_EQ(run.Status, 0) << run.Errors;
     return run.Output;
+}
+
+std::string SingleNotches(const std::string& Script) {
+    std::istringstream lines(Script);
+    std::ostringstream single;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string command, x, y, shift;
+        int notches = 0;
+        if (!(in >> command >> x >> y >> notches) || command != "wheel") {
+            single << line << "\n";
+            continue;
+        }
+        in >> shift;
+        const std::string notch = "wheel " + x + " " + y + (notches < 0 ? " -1" : " 1") +
+                                  (shift.empty() ? "" : " " + shift) + "\n";
+        for (int i = 0; i < std::abs(notches); ++i) single << notch;
+    }
+    return single.str();
 }
 
 void PlayScript(TGesturePlayer& Player, TCustomForm* Form, const std::string& Script, std::ostream& Out) {

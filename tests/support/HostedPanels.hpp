@@ -38,8 +38,12 @@ struct TGestures {
 // wheel with and without Shift, and keys to the focused control.
 extern const std::vector<TGestures> kGestures;
 
-// What formview's headless run of the gestures prints.
-std::string HeadlessRun(const TGestures& Gestures);
+// What formview's headless run of the gestures prints (of Script in
+// their place when given).
+std::string HeadlessRun(const TGestures& Gestures, const std::string& Script = {});
+// The script with each turn of several notches made single notches one
+// after the other, as a real wheel sends them.
+std::string SingleNotches(const std::string& Script);
 
 // A toolkit's half of playing a script: real input at form coordinates.
 class TGesturePlayer {
