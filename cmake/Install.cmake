@@ -13,14 +13,17 @@ install(TARGETS ${QX_EXPORTED} EXPORT qxGlowpanelTargets
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
 install(EXPORT qxGlowpanelTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
 
-# The Qt host in an export of its own: the package reads it, and looks for
-# Qt 6, only for COMPONENTS Qt.
-if(TARGET qxqt)
-  install(TARGETS qxqt EXPORT qxGlowpanelQtTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
-  install(EXPORT qxGlowpanelQtTargets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
-endif()
+# Each toolkit's host in an export of its own: the package reads it, and
+# looks for the toolkit, only for its component (COMPONENTS Qt, Gtk).
+foreach(component IN ITEMS Qt Gtk)
+  string(TOLOWER qx${component} target)
+  if(TARGET ${target})
+    install(TARGETS ${target} EXPORT qxGlowpanel${component}Targets
+      ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+      FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxglowpanel)
+    install(EXPORT qxGlowpanel${component}Targets NAMESPACE qxGlowpanel:: DESTINATION ${QX_PACKAGE_DIR})
+  endif()
+endforeach()
 
 # The package finds the system libraries as the build did.
 set(QX_FIND_SYSTEM_LIBRARIES)
