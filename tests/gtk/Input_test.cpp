@@ -10,35 +10,21 @@
 #include "platform/Controls.hpp"
 #include "platform/StdCtrls.hpp"
 
+// Each notch of a real wheel is an event of its own.
 TEST(GtkGestures, GiveTheHeadlessValuesAndEvents) {
-    for (const TGestures& gestures : kGestures) {
-        SCOPED_TRACE(gestures.Name);
-        // Each notch of a real wheel is an event of its own.
-        const std::string script = SingleNotches(gestures.Script);
-        const std::string expected = HeadlessRun(gestures, script);
-        ASSERT_NE(expected.find("event "), std::string::npos) << "the gestures change nothing:\n" << expected;
-        for (const bool neighbours : {false, true}) {
-            SCOPED_TRACE(neighbours ? "beside other widgets" : "alone");
-            std::ostringstream out;
-            const TPanelWindow shown = ShowPanel(WatchedPanel(gestures.DfmPath(), out), neighbours);
-            if (neighbours) gtk_widget_grab_focus(shown.Before);
-            PlayInGtk(shown, script, out);
-            EXPECT_EQ(out.str(), expected);
-        }
-    }
+    ExpectGesturesHeadless([](const TGestures& Gestures, const std::string& Script, bool Neighbours) {
+        std::ostringstream out;
+        const TPanelWindow shown = ShowPanel(WatchedPanel(Gestures.DfmPath(), out), Neighbours);
+        if (Neighbours) gtk_widget_grab_focus(shown.Before);
+        PlayInGtk(shown, Script, out);
+        return out.str();
+    }, true);
 }
 
 // Tab runs through the form's controls and on along GTK's focus chain.
 TEST(GtkFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 200, 40);
     std::vector<TWinControl*> order;
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new TButton(form);
-        button->SetParent(form);
-        button->SetBounds(10 + 60 * i, 8, 50, 24);
-        order.push_back(button);
-    }
+    TForm* form = NewThreeButtonForm(order);
     {
         const TPanelWindow shown = ShowPanel(qx_gtk_panel_new(form), true);
         gtk_widget_grab_focus(shown.Before);
@@ -70,12 +56,9 @@ TEST(GtkFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
         }());
         EXPECT_TRUE(gtk_widget_has_focus(shown.Panel));
         EXPECT_EQ(form->ActiveControl(), order[1]);
-        // Return and Space reach the focused button: it clicks.
-        int clicks = 0;
-        static_cast<TButton*>(order[1])->OnClick = [&](TObject*) { ++clicks; };
-        XdoTool(shown, {"key", "space"});
-        XdoTool(shown, {"key", "Return"});
-        EXPECT_EQ(clicks, 2);
+        ExpectSpaceAndReturnClick(order[1], [&](const std::string& Key) {
+            XdoTool(shown, {"key", Key == "space" ? "space" : "Return"});
+        });
     }
     delete form;
 }
@@ -85,25 +68,13 @@ TEST(GtkFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
 TEST(GtkInput, DoubleClicksArriveAsThePlatformsAndMovesWithoutAButtonReachTheControl) {
     auto* probe = ProbeOnNewForm(80, 60, Bounds(10, 10, 40, 40), TControlStyleItem::csDoubleClicks);
     auto* form = static_cast<TForm*>(probe->Owner());
-    std::vector<TShiftState> presses;
-    probe->OnMouseDown = [&](TObject*, TMouseButton, TShiftState Shift, int, int) { presses.push_back(Shift); };
     {
         const TPanelWindow shown = ShowPanel(qx_gtk_panel_new(form));
-        std::vector<std::string> doubleClick = WindowPoint(shown, 30, 30);
-        doubleClick.insert(doubleClick.end(), {"click", "--repeat", "2", "--delay", "30", "1"});
-        XdoTool(shown, doubleClick);
-        ASSERT_EQ(presses.size(), 2u);
-        EXPECT_FALSE(presses[0].Contains(TShiftStateItem::ssDouble));
-        EXPECT_TRUE(presses[1].Contains(TShiftStateItem::ssDouble));
-
-        std::vector<TPoint> moves;
-        probe->OnMouseMove = [&](TObject*, TShiftState Shift, int X, int Y) {
-            EXPECT_TRUE(Shift.Empty());
-            moves.push_back({X, Y});
-        };
-        XdoTool(shown, WindowPoint(shown, 25, 35));
-        const std::vector<TPoint> expected{{15, 25}};
-        EXPECT_EQ(moves, expected);
+        ExpectDoubleClickAndBareMove(probe, [&] {
+            std::vector<std::string> doubleClick = WindowPoint(shown, 30, 30);
+            doubleClick.insert(doubleClick.end(), {"click", "--repeat", "2", "--delay", "30", "1"});
+            XdoTool(shown, doubleClick);
+        }, [&](int X, int Y) { XdoTool(shown, WindowPoint(shown, X, Y)); });
     }
     delete form;
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "GtkPanelSupport.hpp"
 #include "TestSupport.hpp"
@@ -23,14 +22,7 @@ namespace {
 // A form built in code with one button, shown in a panel of its own window.
 class GtkLoop : public ::testing::Test {
 protected:
-    GtkLoop() {
-        Form = new TForm(nullptr);
-        Form->SetBounds(0, 0, 120, 50);
-        Button = new TButton(Form);
-        Button->SetParent(Form);
-        Button->SetBounds(10, 10, 80, 24);
-        Shown = ShowPanel(qx_gtk_panel_new(Form));
-    }
+    GtkLoop() : Form(NewButtonForm(Button)) { Shown = ShowPanel(qx_gtk_panel_new(Form)); }
     ~GtkLoop() override {
         Shown = {};
         delete Form;
@@ -41,8 +33,8 @@ protected:
         XdoTool(Shown, click);
     }
 
+    TButton* Button = nullptr;
     TForm* Form;
-    TButton* Button;
     TPanelWindow Shown;
 };
 
@@ -81,31 +73,10 @@ double ProcessCpuMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Marks its end: a component on a form dies with the form.
-class TLifeMark : public TComponent {
-public:
-    TLifeMark(TComponent* Owner, bool& Gone) : TComponent(Owner), FGone(Gone) {}
-    ~TLifeMark() override { FGone = true; }
-
-private:
-    bool& FGone;
-};
-
 }  // namespace
 
 TEST_F(GtkLoop, ATimerOf50MsFiresAbout20TimesASecondAndNeverEarly) {
-    auto* timer = new TTimer(Form);
-    timer->SetInterval(50);
-    std::vector<gint64> ticks;
-    const gint64 start = g_get_monotonic_time();
-    timer->OnTimer = [&](TObject*) { ticks.push_back((g_get_monotonic_time() - start) / 1000); };
-    timer->SetEnabled(false);
-    timer->SetEnabled(true);
-    RunGtkLoop(1020);
-    EXPECT_GE(ticks.size(), 15u);
-    EXPECT_LE(ticks.size(), 20u);
-    // Both clocks count whole milliseconds: they may read 1 apart.
-    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_GE(ticks[i], 50 * static_cast<gint64>(i + 1) - 1) << i;
+    ExpectATimerOf50MsOnTime(Form, RunGtkLoop);
 }
 
 // No polling: with nothing due the program sleeps. A second of it costs
@@ -125,54 +96,19 @@ TEST_F(GtkLoop, AnIdleProgramUsesNoCpu) {
 // Calls queued by other threads run on GLib's loop, in order, soon after
 // they are queued, and what they change shows in the panel.
 TEST_F(GtkLoop, CallsQueuedByOtherThreadsRunOnTheLoop) {
-    std::vector<int> seen;
-    const gint64 start = g_get_monotonic_time();
-    gint64 last = -1;
-    std::thread producer([&] {
-        for (int i = 1; i <= 5; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            TThread::Queue(nullptr, [&, i] {
-                seen.push_back(i);
-                last = (g_get_monotonic_time() - start) / 1000;
-                Button->SetCaption("Call " + std::to_string(i));
-            }, Form);
-        }
-    });
-    RunGtkLoop(200);
-    producer.join();
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_LT(last, 150);
-    EXPECT_EQ(Button->Caption(), "Call 5");
-    EXPECT_TRUE(SamePixels(*Grab(Shown.Panel), *PaintToBitmap(Form)));
+    ExpectQueuedCallsRun(Form, Button, RunGtkLoop, [this] { return Grab(Shown.Panel); });
 }
 
 TEST_F(GtkLoop, ShowMessageOpensAModalBoxNoTimerFiresMeanwhileAndTheLoopGoesOn) {
-    auto* timer = new TTimer(Form);
-    timer->SetInterval(20);
-    int ticks = 0;
-    int ticksWhileUp = -1;
-    timer->OnTimer = [&](TObject*) { ++ticks; };
-    bool returned = false;
-    Button->OnClick = [&](TObject*) {
-        ShowMessage("Calibration done at 90\xB0");
-        returned = true;
-    };
     TBoxSeen seen;
-    CloseBoxWhenShown(seen, [&] {
-        const int before = ticks;
-        RunGtkLoop(150);
-        ticksWhileUp = ticks - before;
-    });
-    ClickButton();
-    EXPECT_TRUE(returned);
+    ExpectTheBoxHoldsTimers(Form, Button, "Calibration done at 90\xB0", [&](const std::function<void()>& WhileUp) {
+        CloseBoxWhenShown(seen, WhileUp);
+        ClickButton();
+    }, RunGtkLoop);
     // Latin-1 characters in, UTF-8 in GTK.
     EXPECT_EQ(seen.Text, "Calibration done at 90\u00B0");
     EXPECT_TRUE(seen.Modal);
     EXPECT_EQ(seen.Parent, Shown.Window);
-    EXPECT_EQ(ticksWhileUp, 0);
-    const int after = ticks;
-    RunGtkLoop(120);
-    EXPECT_GT(ticks, after);
 }
 
 TEST_F(GtkLoop, AFailureInAHandlerOrATimerIsShownInABoxAndNeverReachesGtk) {
@@ -196,14 +132,8 @@ TEST_F(GtkLoop, AFailureInAHandlerOrATimerIsShownInABoxAndNeverReachesGtk) {
 // A press whose handler shows a box, released on the box: the pressed
 // control gets its release after the box, as in the platform's own window.
 TEST(GtkApplication, AButtonReleasedOnAMessageBoxIsReleasedForThePressedControl) {
-    auto* probe = ProbeOnNewForm(60, 40, Bounds(0, 0, 60, 40), TControlStyleItem::csCaptureMouse);
-    auto* form = static_cast<TForm*>(probe->Owner());
-    probe->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { ShowMessage("pressed"); };
     int releases = 0;
-    probe->OnMouseUp = [&](TObject*, TMouseButton Button, TShiftState, int, int) {
-        EXPECT_EQ(Button, TMouseButton::mbLeft);
-        ++releases;
-    };
+    auto* form = static_cast<TForm*>(BoxOnPressProbe(releases)->Owner());
     {
         const TPanelWindow shown = ShowPanel(qx_gtk_panel_new(form));
         TBoxSeen seen;
@@ -244,20 +174,11 @@ TEST(GtkOwnership, AResourcePanelFreesItsFormAGivenFormStaysItsOwners) {
     g_object_unref(panel);
     EXPECT_TRUE(gone);
 
-    gone = false;
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 40, 30);
-    new TLifeMark(form, gone);
-    g_object_unref(g_object_ref_sink(qx_gtk_panel_new(form)));
-    EXPECT_FALSE(gone);
-    EXPECT_FALSE(form->Hosted());
-    delete form;
+    ExpectAGivenFormOutlivesItsPanel([](TForm* Form) { g_object_unref(g_object_ref_sink(qx_gtk_panel_new(Form))); });
 }
 
 TEST(GtkOwnership, AFormFreedFirstLeavesItsPanelEmpty) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 60, 40);
-    form->SetColor(clRed);
+    TForm* form = NewRedForm();
     const TPanelWindow shown = ShowPanel(qx_gtk_panel_new(form));
     delete form;
     EXPECT_EQ(qx_gtk_panel_get_form(shown.Panel), nullptr);

@@ -4,49 +4,32 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <sstream>
 
 #include "QtPanelSupport.hpp"
-#include "RunProgram.hpp"
-#include "TestSupport.hpp"
 #include "demo/frmMain.hpp"
 #include "package/qxGlowpanelReg.hpp"
-#include "platform/ComCtrls.hpp"
 
 TEST(QtPictures, EveryDocsPanelIsTheHeadlessPicture) {
-    const std::vector<std::string> panels = DocsPanels();
-    ASSERT_FALSE(panels.empty());
-    for (const std::string& dfm : panels) {
-        SCOPED_TRACE(dfm);
+    ExpectEveryDocsPanelHeadless([](const std::string& Dfm) {
         std::ostringstream events;
-        const TPanelWindow shown = ShowPanel(WatchedPanel(dfm, events));
+        const TPanelWindow shown = ShowPanel(WatchedPanel(Dfm, events));
         EXPECT_EQ(shown.Panel->size(), QSize(shown.Panel->Form()->ClientWidth(), shown.Panel->Form()->ClientHeight()));
-        EXPECT_TRUE(SamePixels(*Grab(shown.Panel), *HeadlessPanelShot(dfm)));
-    }
+        return Grab(shown.Panel);
+    });
 }
 
 TEST(QtPictures, EveryPageOfTheDemoIsTheHeadlessPicture) {
-    const std::string shots = TempPath("demo-shots");
-    std::filesystem::remove_all(shots);
-    const TProgramRun run = RunBinary(QX_DEMO, {"--shots", shots});
-    ASSERT_EQ(run.Status, 0) << run.Errors;
-
     RegisterGlowpanelClasses();
     Application->CreateForm(fmMain);
     TfmMain* form = fmMain;
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form));
-        TPageControl* pages = form->PageControl1;
-        ASSERT_EQ(pages->PageCount(), 6);
-        for (int p = 0; p < pages->PageCount(); ++p) {
-            TTabSheet* sheet = pages->Pages(p);
-            SCOPED_TRACE(sheet->Name());
-            pages->SetActivePage(sheet);
+        ExpectEveryDemoPageHeadless(form, [&] {
             // The change from code is painted on Qt's loop.
             QCoreApplication::processEvents();
-            EXPECT_TRUE(SamePixels(*Grab(shown.Panel), *ReadPng(shots + "/" + sheet->Name() + ".png")));
-        }
+            return Grab(shown.Panel);
+        });
     }
     delete form;
 }
