@@ -186,8 +186,11 @@ std::vector<std::string> WindowPoint(const TPanelWindow& Shown, int X, int Y) {
     double x = 0, y = 0, surfaceX = 0, surfaceY = 0;
     gtk_widget_translate_coordinates(Shown.Panel, GTK_WIDGET(Shown.Window), X + 0.5, Y + 0.5, &x, &y);
     gtk_native_get_surface_transform(GTK_NATIVE(Shown.Window), &surfaceX, &surfaceY);
-    return {"mousemove", "--window", WindowId(Shown.Window), std::to_string(static_cast<int>(std::floor(x + surfaceX))),
-            std::to_string(static_cast<int>(std::floor(y + surfaceY)))};
+    // The X server's pixels are the surface's device pixels.
+    const int scale = gtk_widget_get_scale_factor(Shown.Panel);
+    return {"mousemove", "--window", WindowId(Shown.Window),
+            std::to_string(static_cast<int>(std::floor((x + surfaceX) * scale))),
+            std::to_string(static_cast<int>(std::floor((y + surfaceY) * scale)))};
 }
 
 void XdoTool(const TPanelWindow& Shown, const std::vector<std::string>& Arguments) {

@@ -47,7 +47,8 @@ void PlayInGtk(const TPanelWindow& Shown, const std::string& Script, std::ostrea
 // then lets GTK take in what it sent.
 void XdoTool(const TPanelWindow& Shown, const std::vector<std::string>& Arguments);
 
-// Where form pixel (X, Y) of the panel is in its window's X coordinates.
+// xdotool's move to the middle of form pixel (X, Y) of the panel, in its
+// window's X coordinates (device pixels).
 std::vector<std::string> WindowPoint(const TPanelWindow& Shown, int X, int Y);
 
 // Runs a program to its end with GLib's loop turning; its standard output.

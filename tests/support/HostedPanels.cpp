@@ -345,3 +345,34 @@ TCustomControl* BoxOnPressProbe(int& Releases) {
     };
     return probe;
 }
+
+void ExpectSharpBlocks(int N, const std::function<std::unique_ptr<TBitmap>(const std::string& Dfm)>& Show) {
+    for (const char* name : {"knob", "gauge"}) {
+        SCOPED_TRACE(name);
+        const std::string dfm = std::string(QX_SOURCE_DIR "/docs/panels/") + name + ".dfm";
+        const std::unique_ptr<TBitmap> headless = HeadlessPanelShot(dfm);
+        const std::unique_ptr<TBitmap> grabbed = Show(dfm);
+        ASSERT_GE(grabbed->Width(), headless->Width() * N);
+        ASSERT_GE(grabbed->Height(), headless->Height() * N);
+        // The device pixels of the form, each the form pixel it belongs to.
+        TBitmap blocks;
+        blocks.SetSize(headless->Width() * N, headless->Height() * N);
+        TBitmap expected;
+        expected.SetSize(blocks.Width(), blocks.Height());
+        for (int y = 0; y < blocks.Height(); ++y)
+            for (int x = 0; x < blocks.Width(); ++x) {
+                blocks.ScanLine(y)[x] = grabbed->ScanLine(y)[x];
+                expected.ScanLine(y)[x] = headless->ScanLine(y / N)[x / N];
+            }
+        EXPECT_TRUE(SamePixels(blocks, expected));
+    }
+}
+
+void ExpectSwitchInputHeadless(const std::function<std::string(const std::string& Dfm, const std::string& Script)>& Play) {
+    const std::string dfm = QX_SOURCE_DIR "/docs/panels/switch.dfm";
+    const std::string script = "click 24 20\nget SlideOff.SwitchOn\nclick 48 20\nget SlideOn.SwitchOn\n"
+                               "drag 24 40 24 -60 3\nget SlideOff.SwitchOn\n";
+    const TProgramRun run = RunBinary(QX_FORMVIEW, {dfm, "--headless", "--script", WriteTempFile("switch.script", script)});
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    EXPECT_EQ(Play(dfm, script), run.Output);
+}

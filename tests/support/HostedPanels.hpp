@@ -119,6 +119,14 @@ TCustomControl* BoxOnPressProbe(int& Releases);
 // A red form of 60 x 40, freed by the caller.
 TForm* NewRedForm();
 
+// At N device pixels per form pixel: Show (the knob's and the gauge's docs
+// panels in a window, their pictures taken) gives each form pixel as a
+// sharp N x N block.
+void ExpectSharpBlocks(int N, const std::function<std::unique_ptr<TBitmap>(const std::string& Dfm)>& Show);
+// Play (the run of a script of clicks and a drag on the switch panel,
+// printing what formview prints) lands on the controls headless input does.
+void ExpectSwitchInputHeadless(const std::function<std::string(const std::string& Dfm, const std::string& Script)>& Play);
+
 // Marks its end: a component on a form dies with the form.
 class TLifeMark : public TComponent {
 public:
