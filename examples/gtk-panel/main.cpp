@@ -78,7 +78,8 @@ bool Grab(GtkWidget* Window, const std::string& File) {
     const int height = gtk_widget_get_height(Window);
     gdk_paintable_snapshot(paintable, snapshot, width, height);
     GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
-    const graphene_rect_t area = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width), static_cast<float>(height));
+    graphene_rect_t area;
+    graphene_rect_init(&area, 0, 0, static_cast<float>(width), static_cast<float>(height));
     GdkTexture* texture = gsk_renderer_render_texture(gtk_native_get_renderer(GTK_NATIVE(Window)), node, &area);
     const bool saved = gdk_texture_save_to_png(texture, File.c_str());
     g_object_unref(texture);

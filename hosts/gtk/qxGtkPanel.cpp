@@ -61,8 +61,10 @@ int FormCoordinate(double Position) {
 }
 
 graphene_rect_t Rect(const TRect& Area) {
-    return GRAPHENE_RECT_INIT(static_cast<float>(Area.Left), static_cast<float>(Area.Top),
-                              static_cast<float>(Area.Right - Area.Left), static_cast<float>(Area.Bottom - Area.Top));
+    graphene_rect_t rect;
+    graphene_rect_init(&rect, static_cast<float>(Area.Left), static_cast<float>(Area.Top),
+                       static_cast<float>(Area.Right - Area.Left), static_cast<float>(Area.Bottom - Area.Top));
+    return rect;
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ std::unique_ptr<TBitmap> Grab(GtkWidget* Widget) {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(width * scale, height * scale);
     if (node) {
-        const graphene_rect_t viewport = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width * scale),
-                                                            static_cast<float>(height * scale));
+        graphene_rect_t viewport;
+        graphene_rect_init(&viewport, 0, 0, static_cast<float>(width * scale), static_cast<float>(height * scale));
         GdkTexture* texture = gsk_renderer_render_texture(gtk_native_get_renderer(gtk_widget_get_native(Widget)), node,
                                                           &viewport);
         gdk_texture_download(texture, reinterpret_cast<guchar*>(bitmap->ScanLine(0)),

@@ -9,6 +9,12 @@
 
 #include "Desktop.hpp"
 
+// The leak reports to ignore in the sanitizer build: memory that
+// fontconfig keeps for GTK's text until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display.
@@ -22,6 +28,12 @@ int main(int argc, char** argv) {
     setenv("GDK_BACKEND", "x11", 1);
     // No accessibility bus on the private server.
     setenv("GTK_A11Y", "none", 1);
+#ifdef QX_SANITIZE
+    // Mesa's GL driver, loaded and unloaded by GDK, leaves allocations that
+    // no frame of the fast unwinder names: the sanitizer build renders
+    // without GL (GTK's cairo renderer; the same pictures).
+    setenv("GDK_DEBUG", "gl-disable", 1);
+#endif
     if (!gtk_init_check()) {
         std::cerr << "gtk_tests: GTK cannot open " << x.Name() << "\n";
         return 1;
