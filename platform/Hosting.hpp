@@ -65,7 +65,7 @@ protected:
     TInputEvent At(TInputEvent::TKind Kind, int X, int Y) const;
     // A press or a release: a press keeps the mouse for the pressed control
     // until the release (also outside the panel); a release whose press the
-    // form did not get is not passed on; neither reaches a form under a
+    // form did not get is not passed on; no press reaches a form under a
     // message box.
     void DeliverButton(TInputEvent::TKind Kind, TMouseButton Button, int X, int Y, TShiftState Shift);
     // Parts of a notch (WHEEL_DELTA each) add up; whole notches are delivered.
