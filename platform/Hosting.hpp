@@ -57,6 +57,7 @@ protected:
     // Attaches the form to Host and shows it (a failing OnShow is shown in a
     // box, the panel stays); once the toolkit's widget is set up.
     void Open(TToolkitHost& Host);
+    // The form is gone (FormGone): the widget shows nothing from now on.
     virtual void FormCleared() = 0;
 
     // Delivers Event to the form; false when the form did not use it.

@@ -133,10 +133,9 @@ void TGtkPanel::FormStateChanged() {
     gtk_widget_queue_draw(FWidget);
 }
 
+// No form: no size and no picture.
 void TGtkPanel::FormCleared() {
-    FollowFormSize();
-    DropPicture();
-    gtk_widget_queue_draw(FWidget);
+    FormStateChanged();
 }
 
 // Each texture has Scale device pixels per form pixel and is drawn at its
