@@ -19,17 +19,14 @@ endfunction()
 get_property(QX_EXPORTED GLOBAL PROPERTY QX_EXPORTED)
 qx_install_export(qxGlowpanelTargets ${QX_EXPORTED})
 
-# The Qt host in an export of its own: the package reads it, and looks for
-# Qt 6, only for COMPONENTS Qt.
-if(TARGET qxqt)
-  qx_install_export(qxGlowpanelQtTargets qxqt)
-endif()
-
-# The ImGui host likewise: COMPONENTS ImGui reads it and looks for imgui,
-# SDL2 and OpenGL.
-if(TARGET qximgui)
-  qx_install_export(qxGlowpanelImGuiTargets qximgui)
-endif()
+# Each toolkit's host in an export of its own: the package reads it, and
+# looks for the toolkit, only for its component (COMPONENTS Qt, Gtk, ImGui).
+foreach(component IN ITEMS Qt Gtk ImGui)
+  string(TOLOWER qx${component} target)
+  if(TARGET ${target})
+    qx_install_export(qxGlowpanel${component}Targets ${target})
+  endif()
+endforeach()
 
 # The package finds the system libraries as the build did.
 set(QX_FIND_SYSTEM_LIBRARIES)

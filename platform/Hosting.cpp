@@ -109,13 +109,15 @@ TInputEvent THostedPanel::At(TInputEvent::TKind Kind, int X, int Y) const {
 
 void THostedPanel::DeliverButton(TInputEvent::TKind Kind, TMouseButton Button, int X, int Y, TShiftState Shift) {
     if (!FForm) return;
-    // A release under the box is for the box: after it, ReleaseButtonsLetGo.
-    const TToolkitHost* host = TToolkitHost::Installed();
-    if (host && host->Modal()) return;
     const TShiftStateItem held = HeldState(Button);
     if (Kind == K::MouseUp && !FHeld.Contains(held)) return;
-    if (Kind == K::MouseDown) FHeld.Include(held);
-    else FHeld.Exclude(held);
+    if (Kind == K::MouseDown) {
+        const TToolkitHost* host = TToolkitHost::Installed();
+        if (host && host->Modal()) return;
+        FHeld.Include(held);
+    } else {
+        FHeld.Exclude(held);
+    }
     TInputEvent event = At(Kind, X, Y);
     event.Button = Button;
     event.Shift = event.Shift + Shift;

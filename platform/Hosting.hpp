@@ -63,6 +63,7 @@ protected:
     // Attaches the form to Host and shows it (a failing OnShow is shown in a
     // box, the panel stays); once the toolkit's widget is set up.
     void Open(TToolkitHost& Host);
+    // The form is gone (FormGone): the widget shows nothing from now on.
     virtual void FormCleared() = 0;
 
     // Delivers Event to the form; false when the form did not use it.
@@ -71,7 +72,7 @@ protected:
     TInputEvent At(TInputEvent::TKind Kind, int X, int Y) const;
     // A press or a release: a press keeps the mouse for the pressed control
     // until the release (also outside the panel); a release whose press the
-    // form did not get is not passed on; neither reaches a form under a
+    // form did not get is not passed on; no press reaches a form under a
     // message box.
     void DeliverButton(TInputEvent::TKind Kind, TMouseButton Button, int X, int Y, TShiftState Shift);
     // Parts of a notch (WHEEL_DELTA each) add up; whole notches are delivered.

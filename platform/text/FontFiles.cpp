@@ -32,14 +32,28 @@ String SubstituteFamily(const String& Family) {
     return Family;
 }
 
-// Loads the configuration once and releases it at exit, so that leak
-// checkers see fontconfig's caches freed.
-struct TFontconfigSession {
-    TFontconfigSession() {
-        if (!FcInit()) throw Exception("fontconfig could not load its configuration");
+// The platform's own configuration, loaded once and destroyed at exit so
+// that leak checkers see it freed. Fontconfig's global one is left to the
+// other libraries of the process (a toolkit's text): finishing fontconfig
+// at exit under them aborts the program.
+class TFontconfigSession {
+public:
+    TFontconfigSession() : FConfig(FcInitLoadConfigAndFonts()) {
+        if (!FConfig) throw Exception("fontconfig could not load its configuration");
     }
-    ~TFontconfigSession() { FcFini(); }
+    ~TFontconfigSession() { FcConfigDestroy(FConfig); }
+    TFontconfigSession(const TFontconfigSession&) = delete;
+    TFontconfigSession& operator=(const TFontconfigSession&) = delete;
+    FcConfig* Config() const { return FConfig; }
+
+private:
+    FcConfig* FConfig;
 };
+
+FcConfig* PlatformConfig() {
+    static const TFontconfigSession session;
+    return session.Config();
+}
 
 struct TPatternDeleter {
     void operator()(FcPattern* Pattern) const { FcPatternDestroy(Pattern); }
@@ -55,7 +69,7 @@ TPattern Query(const String& Family, TFontStyles Style) {
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(PlatformConfig(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
 }
@@ -72,7 +86,7 @@ bool HasFamily(FcPattern* Match, const String& Family) {
 std::optional<String> MatchFamily(const String& Family, TFontStyles Style) {
     TPattern pattern = Query(Family, Style);
     FcResult result = FcResultNoMatch;
-    TPattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    TPattern match(FcFontMatch(PlatformConfig(), pattern.get(), &result));
     FcChar8* file = nullptr;
     if (!match || !HasFamily(match.get(), Family) ||
         FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
@@ -99,7 +113,6 @@ std::optional<String> MatchFamily(const String& Family, TFontStyles Style) {
 }
 
 String Lookup(const String& Family, TFontStyles Style) {
-    static const TFontconfigSession session;
     const String face = SubstituteFamily(Family);
     if (auto file = MatchFamily(face, Style)) return *file;
     if (auto file = MatchFamily(SansFamily, Style)) return *file;

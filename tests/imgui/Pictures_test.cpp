@@ -5,10 +5,10 @@
 
 #include <sstream>
 
-#include "DemoPages.hpp"
 #include "HostedPanels.hpp"
 #include "ImGuiRig.hpp"
 #include "TestSupport.hpp"
+#include "demo/frmMain.hpp"
 
 TEST(ImGuiPictures, EveryDocsPanelIsTheHeadlessPicture) {
     const std::vector<std::string> panels = DocsPanels();
@@ -29,7 +29,7 @@ TEST(ImGuiPictures, EveryPageOfTheDemoIsTheHeadlessPicture) {
         TImGuiRig rig(form->ClientWidth() + 40, form->ClientHeight() + 40);
         rig.Frame(form);
         // The change from code is painted and uploaded at the next frame.
-        ExpectPagesAsHeadless(form, [&] {
+        ExpectEveryDemoPageHeadless(form, [&] {
             rig.Frame(form);
             return rig.ReadPanel(form);
         });

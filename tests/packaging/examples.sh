@@ -108,6 +108,36 @@ check_qt_demo() {
   done
 }
 
+# The GTK example, where the library was built with its GTK host, on a
+# private X server: gtk-panel's window, its scale moved to 70, is its
+# expected.png.
+gtk_built() {
+  [[ -n $(find "$prefix" -name qxGlowpanelGtkTargets.cmake -print -quit) ]]
+}
+
+# with_xvfb COMMAND...: COMMAND on an X server of its own (the server picks
+# a free display and says which once it listens).
+with_xvfb() {
+  local display="$work/$mode/xvfb-display" xvfb status=0
+  rm -f "$display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display" 2>/dev/null &
+  xvfb=$!
+  while [[ ! -s "$display" ]]; do sleep 0.1; done
+  DISPLAY=":$(cat "$display")" GTK_A11Y=none "$@" || status=$?
+  kill "$xvfb"
+  wait "$xvfb" 2>/dev/null || true
+  return "$status"
+}
+
+check_gtk_panel() {
+  local shot="$work/$mode/gtk-panel.png"
+  with_xvfb "$1" --grab "$shot"
+  if ! compare -metric AE "$examples/gtk-panel/expected.png" "$shot" "$work/$mode/gtk-panel-difference.png" 2>/dev/null; then
+    echo "$mode: gtk-panel drew another window than examples/gtk-panel/expected.png: $shot"
+    exit 1
+  fi
+}
+
 # The ImGui example, where the library was built with its ImGui host: its
 # fixed picture (SDL's software renderer, no display) is its expected.png.
 imgui_built() {
@@ -143,6 +173,10 @@ find-package)
     check_qt_panel "$work/$mode/qt-panel/qt-panel"
     check_qt_demo "$work/$mode/qt-demo/qt-demo"
   fi
+  if gtk_built; then
+    build "$examples/gtk-panel" "$work/$mode/gtk-panel" -DCMAKE_PREFIX_PATH="$prefix"
+    check_gtk_panel "$work/$mode/gtk-panel/gtk-panel"
+  fi
   if imgui_built; then
     build "$examples/imgui-panel" "$work/$mode/imgui-panel" -DCMAKE_PREFIX_PATH="$prefix"
     check_imgui_panel "$work/$mode/imgui-panel/imgui-panel"
@@ -160,6 +194,7 @@ subdirectory)
   build "$source/tests/packaging/subdirectory" "$work/$mode" -DQX_SOURCE_DIR="$source"
   check_panel "$work/$mode/panel-from-dfm/panel-from-dfm"
   if [[ -x "$work/$mode/qt-panel/qt-panel" ]]; then check_qt_panel "$work/$mode/qt-panel/qt-panel"; fi
+  if [[ -x "$work/$mode/gtk-panel/gtk-panel" ]]; then check_gtk_panel "$work/$mode/gtk-panel/gtk-panel"; fi
   if [[ -x "$work/$mode/imgui-panel/imgui-panel" ]]; then check_imgui_panel "$work/$mode/imgui-panel/imgui-panel"; fi
   ;;
 *)

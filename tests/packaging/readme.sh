@@ -15,6 +15,7 @@
 #                             the text just before names it (`NAME`) for the reader
 #   <!-- illustrative -->     the block is shown, never run (say why after a colon)
 #   <!-- qt -->               the block runs where the build has the Qt host (else skipped)
+#   <!-- gtk -->              the block runs where the build has the GTK host (else skipped)
 #   <!-- imgui -->            the block runs where the build has the ImGui host (else skipped)
 set -euo pipefail
 source=$1 binary=$2 work=$3 prefix=$4
@@ -150,8 +151,9 @@ write_files
 : >"$work/.blocks/fragments"
 while IFS=$'\t' read -r start lang marker; do
   [[ "$marker" == file:* || "$marker" == illustrative* ]] && continue
-  [[ "$marker" == qt ]] && ! grep -q '^QX_QT:INTERNAL=ON$' "$work/build/CMakeCache.txt" && continue
-  [[ "$marker" == imgui ]] && ! grep -q '^QX_IMGUI:INTERNAL=ON$' "$work/build/CMakeCache.txt" && continue
+  # A host's block where the build has that host: QX_QT, QX_GTK, QX_IMGUI in its cache.
+  [[ "$marker" == qt || "$marker" == gtk || "$marker" == imgui ]] &&
+    ! grep -q "^QX_${marker^^}:INTERNAL=ON\$" "$work/build/CMakeCache.txt" && continue
   block="$work/.blocks/$start"
   case $lang in
   sh) run "$start" "the sh block" bash -eo pipefail "$block" ;;

@@ -15,26 +15,19 @@
 #include "platform/StdCtrls.hpp"
 
 TEST(QtGestures, GiveTheHeadlessValuesAndEvents) {
-    for (const TGestures& gestures : kGestures) {
-        SCOPED_TRACE(gestures.Name);
-        const std::string expected = HeadlessRun(gestures);
-        ASSERT_NE(expected.find("event "), std::string::npos) << "the gestures change nothing:\n" << expected;
-        for (const bool neighbours : {false, true}) {
-            SCOPED_TRACE(neighbours ? "beside other widgets" : "alone");
-            std::ostringstream out;
-            const TPanelWindow shown = ShowPanel(WatchedPanel(gestures.DfmPath(), out), neighbours);
-            if (neighbours) shown.Before->setFocus();
-            PlayInQt(shown.Panel, gestures.Script, out);
-            EXPECT_EQ(out.str(), expected);
-        }
-    }
+    ExpectGesturesHeadless([](const TGestures& Gestures, const std::string& Script, bool Neighbours) {
+        std::ostringstream out;
+        const TPanelWindow shown = ShowPanel(WatchedPanel(Gestures.DfmPath(), out), Neighbours);
+        if (Neighbours) shown.Before->setFocus();
+        PlayInQt(shown.Panel, Script, out);
+        return out.str();
+    });
 }
 
 // Tab runs through the form's controls and on along Qt's focus chain.
 TEST(QtFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 200, 40);
-    const std::vector<TButton*> order = ButtonsInARow(form, 3);
+    std::vector<TWinControl*> order;
+    TForm* form = NewThreeButtonForm(order);
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form), true);
         shown.Before->setFocus();
@@ -62,12 +55,9 @@ TEST(QtFocus, TabMovesInsideTheFormAndLeavesItAtItsEnds) {
         QTest::mouseClick(shown.Panel, Qt::LeftButton, {}, QPoint(80, 20));
         EXPECT_TRUE(shown.Panel->hasFocus());
         EXPECT_EQ(form->ActiveControl(), order[1]);
-        // Return and Space reach the focused button: it clicks.
-        int clicks = 0;
-        order[1]->OnClick = [&](TObject*) { ++clicks; };
-        QTest::keyClick(shown.Panel, Qt::Key_Space);
-        QTest::keyClick(shown.Panel, Qt::Key_Return);
-        EXPECT_EQ(clicks, 2);
+        ExpectSpaceAndReturnClick(order[1], [&](const std::string& Key) {
+            QTest::keyClick(shown.Panel, Key == "space" ? Qt::Key_Space : Qt::Key_Return);
+        });
     }
     delete form;
 }
@@ -79,12 +69,10 @@ TEST(QtInput, WheelPartsAddUpDoubleClicksArriveAsThePlatformsAndMovesWithoutABut
     auto* probe = ProbeOnNewForm(80, 60, Bounds(10, 10, 40, 40), TControlStyleItem::csDoubleClicks);
     auto* form = static_cast<TForm*>(probe->Owner());
     std::vector<int> deltas;
-    std::vector<TShiftState> presses;
     probe->OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
         deltas.push_back(Delta);
         Handled = true;
     };
-    probe->OnMouseDown = [&](TObject*, TMouseButton, TShiftState Shift, int, int) { presses.push_back(Shift); };
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form));
         for (const int part : {40, 40, 30, 30, -20}) {
@@ -94,26 +82,15 @@ TEST(QtInput, WheelPartsAddUpDoubleClicksArriveAsThePlatformsAndMovesWithoutABut
         }
         EXPECT_EQ(deltas, std::vector<int>{WHEEL_DELTA});
         // What Qt sends for a double click: the second press comes as a double click.
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-            const bool released = type == QEvent::MouseButtonRelease;
-            QMouseEvent event(type, QPointF(30, 30), shown.Panel->mapToGlobal(QPointF(30, 30)), Qt::LeftButton,
-                              released ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(shown.Panel, &event);
-        }
-        ASSERT_EQ(presses.size(), 2u);
-        EXPECT_FALSE(presses[0].Contains(TShiftStateItem::ssDouble));
-        EXPECT_TRUE(presses[1].Contains(TShiftStateItem::ssDouble));
-
-        // Without a button held the pointer's moves reach the control under it.
-        std::vector<TPoint> moves;
-        probe->OnMouseMove = [&](TObject*, TShiftState Shift, int X, int Y) {
-            EXPECT_TRUE(Shift.Empty());
-            moves.push_back({X, Y});
-        };
-        QTest::mouseMove(shown.Panel, QPoint(25, 35));
-        const std::vector<TPoint> expected{{15, 25}};
-        EXPECT_EQ(moves, expected);
+        ExpectDoubleClickAndBareMove(probe, [&] {
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                const bool released = type == QEvent::MouseButtonRelease;
+                QMouseEvent event(type, QPointF(30, 30), shown.Panel->mapToGlobal(QPointF(30, 30)), Qt::LeftButton,
+                                  released ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(shown.Panel, &event);
+            }
+        }, [&](int X, int Y) { QTest::mouseMove(shown.Panel, QPoint(X, Y)); });
     }
     delete form;
 }

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "QtPanelSupport.hpp"
 #include "TestSupport.hpp"
@@ -28,22 +27,15 @@ namespace {
 // A form built in code with one button, shown in a panel of its own window.
 class QtLoop : public ::testing::Test {
 protected:
-    QtLoop() {
-        Form = new TForm(nullptr);
-        Form->SetBounds(0, 0, 120, 50);
-        Button = new TButton(Form);
-        Button->SetParent(Form);
-        Button->SetBounds(10, 10, 80, 24);
-        Shown = ShowPanel(new QqxPanel(Form));
-    }
+    QtLoop() : Form(NewButtonForm(Button)) { Shown = ShowPanel(new QqxPanel(Form)); }
     ~QtLoop() override {
         Shown = {};
         delete Form;
     }
     void ClickButton() { QTest::mouseClick(Shown.Panel, Qt::LeftButton, {}, QPoint(40, 20)); }
 
+    TButton* Button = nullptr;
     TForm* Form;
-    TButton* Button;
     TPanelWindow Shown;
 };
 
@@ -69,32 +61,10 @@ void CloseBoxWhenShown(QString& Text, Qt::WindowModality& Modality, QWidget*& Pa
     poll->start(20);
 }
 
-// Marks its end: a component on a form dies with the form.
-class TLifeMark : public TComponent {
-public:
-    TLifeMark(TComponent* Owner, bool& Gone) : TComponent(Owner), FGone(Gone) {}
-    ~TLifeMark() override { FGone = true; }
-
-private:
-    bool& FGone;
-};
-
 }  // namespace
 
 TEST_F(QtLoop, ATimerOf50MsFiresAbout20TimesASecondAndNeverEarly) {
-    auto* timer = new TTimer(Form);
-    timer->SetInterval(50);
-    QElapsedTimer clock;
-    std::vector<qint64> ticks;
-    timer->OnTimer = [&](TObject*) { ticks.push_back(clock.elapsed()); };
-    clock.start();
-    timer->SetEnabled(false);
-    timer->SetEnabled(true);
-    RunQtLoop(1020);
-    EXPECT_GE(ticks.size(), 15u);
-    EXPECT_LE(ticks.size(), 20u);
-    // Both clocks count whole milliseconds: they may read 1 apart.
-    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_GE(ticks[i], 50 * static_cast<qint64>(i + 1) - 1) << i;
+    ExpectATimerOf50MsOnTime(Form, RunQtLoop);
 }
 
 // No polling: with nothing due the loop gets no timer event at all.
@@ -121,56 +91,20 @@ TEST_F(QtLoop, NothingDueMeansNoWakeUps) {
 // Calls queued by other threads run on Qt's loop, in order, soon after
 // they are queued, and what they change shows in the panel.
 TEST_F(QtLoop, CallsQueuedByOtherThreadsRunOnQtsLoop) {
-    std::vector<int> seen;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    clock.start();
-    std::thread producer([&] {
-        for (int i = 1; i <= 5; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            TThread::Queue(nullptr, [&, i] {
-                seen.push_back(i);
-                last = clock.elapsed();
-                Button->SetCaption("Call " + std::to_string(i));
-            }, Form);
-        }
-    });
-    RunQtLoop(200);
-    producer.join();
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_LT(last, 150);
-    EXPECT_EQ(Button->Caption(), "Call 5");
-    EXPECT_TRUE(SamePixels(*Grab(Shown.Panel), *PaintToBitmap(Form)));
+    ExpectQueuedCallsRun(Form, Button, RunQtLoop, [this] { return Grab(Shown.Panel); });
 }
 
 TEST_F(QtLoop, ShowMessageOpensAModalBoxNoTimerFiresMeanwhileAndTheLoopGoesOn) {
-    auto* timer = new TTimer(Form);
-    timer->SetInterval(20);
-    int ticks = 0;
-    int ticksWhileUp = -1;
-    timer->OnTimer = [&](TObject*) { ++ticks; };
-    bool returned = false;
-    Button->OnClick = [&](TObject*) {
-        ShowMessage("Calibration done");
-        returned = true;
-    };
     QString text;
     Qt::WindowModality modality = Qt::NonModal;
     QWidget* parent = nullptr;
-    CloseBoxWhenShown(text, modality, parent, [&] {
-        const int before = ticks;
-        QTest::qWait(150);
-        ticksWhileUp = ticks - before;
-    });
-    ClickButton();
-    EXPECT_TRUE(returned);
+    ExpectTheBoxHoldsTimers(Form, Button, "Calibration done", [&](const std::function<void()>& WhileUp) {
+        CloseBoxWhenShown(text, modality, parent, WhileUp);
+        ClickButton();
+    }, RunQtLoop);
     EXPECT_EQ(text, "Calibration done");
     EXPECT_EQ(modality, Qt::WindowModal);
     EXPECT_EQ(parent, Shown.Window.get());
-    EXPECT_EQ(ticksWhileUp, 0);
-    const int after = ticks;
-    RunQtLoop(120);
-    EXPECT_GT(ticks, after);
 }
 
 TEST_F(QtLoop, AFailureInAHandlerOrATimerIsShownInABoxAndNeverReachesQt) {
@@ -220,20 +154,11 @@ TEST(QtOwnership, AResourcePanelFreesItsFormAGivenFormStaysItsOwners) {
     delete panel;
     EXPECT_TRUE(gone);
 
-    gone = false;
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 40, 30);
-    new TLifeMark(form, gone);
-    delete new QqxPanel(form);
-    EXPECT_FALSE(gone);
-    EXPECT_FALSE(form->Hosted());
-    delete form;
+    ExpectAGivenFormOutlivesItsPanel([](TForm* Form) { delete new QqxPanel(Form); });
 }
 
 TEST(QtOwnership, AFormFreedFirstLeavesItsPanelEmpty) {
-    auto* form = new TForm(nullptr);
-    form->SetBounds(0, 0, 60, 40);
-    form->SetColor(clRed);
+    TForm* form = NewRedForm();
     const TPanelWindow shown = ShowPanel(new QqxPanel(form));
     delete form;
     EXPECT_EQ(shown.Panel->Form(), nullptr);
@@ -362,14 +287,8 @@ TEST(QtOwnership, EachFormHasOnePanel) {
 // A press whose handler shows a box, released on the box: the pressed
 // control gets its release after the box, as in the platform's own window.
 TEST(QtApplication, AButtonReleasedOnAMessageBoxIsReleasedForThePressedControl) {
-    auto* probe = ProbeOnNewForm(60, 40, Bounds(0, 0, 60, 40), TControlStyleItem::csCaptureMouse);
-    auto* form = static_cast<TForm*>(probe->Owner());
-    probe->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { ShowMessage("pressed"); };
     int releases = 0;
-    probe->OnMouseUp = [&](TObject*, TMouseButton Button, TShiftState, int, int) {
-        EXPECT_EQ(Button, TMouseButton::mbLeft);
-        ++releases;
-    };
+    auto* form = static_cast<TForm*>(BoxOnPressProbe(releases)->Owner());
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form));
         auto* poll = new QTimer;

@@ -6,29 +6,25 @@
 
 #include <sstream>
 
-#include "DemoPages.hpp"
 #include "HostedPanels.hpp"
 #include "QtPanelSupport.hpp"
-#include "TestSupport.hpp"
+#include "demo/frmMain.hpp"
 
 TEST(QtPictures, EveryDocsPanelIsTheHeadlessPicture) {
-    const std::vector<std::string> panels = DocsPanels();
-    ASSERT_FALSE(panels.empty());
-    for (const std::string& dfm : panels) {
-        SCOPED_TRACE(dfm);
+    ExpectEveryDocsPanelHeadless([](const std::string& Dfm) {
         std::ostringstream events;
-        const TPanelWindow shown = ShowPanel(WatchedPanel(dfm, events));
+        const TPanelWindow shown = ShowPanel(WatchedPanel(Dfm, events));
         EXPECT_EQ(shown.Panel->size(), QSize(shown.Panel->Form()->ClientWidth(), shown.Panel->Form()->ClientHeight()));
-        EXPECT_TRUE(SamePixels(*Grab(shown.Panel), *HeadlessPanelShot(dfm)));
-    }
+        return Grab(shown.Panel);
+    });
 }
 
 TEST(QtPictures, EveryPageOfTheDemoIsTheHeadlessPicture) {
     TfmMain* form = NewDemoForm();
     {
         const TPanelWindow shown = ShowPanel(new QqxPanel(form));
-        // The change from code is painted on Qt's loop.
-        ExpectPagesAsHeadless(form, [&] {
+        ExpectEveryDemoPageHeadless(form, [&] {
+            // The change from code is painted on Qt's loop.
             QCoreApplication::processEvents();
             return Grab(shown.Panel);
         });

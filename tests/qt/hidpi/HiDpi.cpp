@@ -26,40 +26,20 @@ int WholeRatio() {
 
 TEST(QtHiDpi, EachFormPixelIsASharpBlock) {
     ASSERT_GT(qApp->devicePixelRatio(), 1.0) << "run with QT_SCALE_FACTOR above 1";
-    const int n = WholeRatio();
-    for (const char* name : {"knob", "gauge"}) {
-        SCOPED_TRACE(name);
-        const std::string dfm = std::string(QX_SOURCE_DIR "/docs/panels/") + name + ".dfm";
+    ExpectSharpBlocks(WholeRatio(), [](const std::string& Dfm) {
         std::ostringstream events;
-        const TPanelWindow shown = ShowPanel(WatchedPanel(dfm, events));
-        const std::unique_ptr<TBitmap> headless = HeadlessPanelShot(dfm);
-        const std::unique_ptr<TBitmap> grabbed = Grab(shown.Panel);
-        ASSERT_GE(grabbed->Width(), headless->Width() * n);
-        ASSERT_GE(grabbed->Height(), headless->Height() * n);
-        // The device pixels of the form, each the form pixel it belongs to.
-        TBitmap blocks;
-        blocks.SetSize(headless->Width() * n, headless->Height() * n);
-        TBitmap expected;
-        expected.SetSize(blocks.Width(), blocks.Height());
-        for (int y = 0; y < blocks.Height(); ++y)
-            for (int x = 0; x < blocks.Width(); ++x) {
-                blocks.ScanLine(y)[x] = grabbed->ScanLine(y)[x];
-                expected.ScanLine(y)[x] = headless->ScanLine(y / n)[x / n];
-            }
-        EXPECT_TRUE(SamePixels(blocks, expected));
-    }
+        const TPanelWindow shown = ShowPanel(WatchedPanel(Dfm, events));
+        return Grab(shown.Panel);
+    });
 }
 
 TEST(QtHiDpi, InputLandsOnTheSameControlAsHeadless) {
-    const std::string dfm = QX_SOURCE_DIR "/docs/panels/switch.dfm";
-    const std::string script = "click 24 20\nget SlideOff.SwitchOn\nclick 48 20\nget SlideOn.SwitchOn\n"
-                               "drag 24 40 24 -60 3\nget SlideOff.SwitchOn\n";
-    const TProgramRun run = RunBinary(QX_FORMVIEW, {dfm, "--headless", "--script", WriteTempFile("switch.script", script)});
-    ASSERT_EQ(run.Status, 0) << run.Errors;
-    std::ostringstream out;
-    const TPanelWindow shown = ShowPanel(WatchedPanel(dfm, out));
-    PlayInQt(shown.Panel, script, out);
-    EXPECT_EQ(out.str(), run.Output);
+    ExpectSwitchInputHeadless([](const std::string& Dfm, const std::string& Script) {
+        std::ostringstream out;
+        const TPanelWindow shown = ShowPanel(WatchedPanel(Dfm, out));
+        PlayInQt(shown.Panel, Script, out);
+        return out.str();
+    });
 }
 
 // Fractional positions (high-resolution pointers) map by floor, also left
