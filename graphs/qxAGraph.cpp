@@ -456,9 +456,9 @@ private:
                 break;
             }
             if (d1 == run.D0) continue;
-            const auto [low, high] = std::minmax_element(v + run.D0 + 1, v + d1 + 1);
-            const TInt a = Clip(RawRow(*low));
-            const TInt b = Clip(RawRow(*high));
+            const auto [low, high] = Samples.Extremes(Trace, First + run.D0 + 1, First + d1);
+            const TInt a = Clip(RawRow(low));
+            const TInt b = Clip(RawRow(high));
             LineTo(run.X, std::min(a, b));
             LineTo(run.X, std::max(a, b));
             LineTo(run.X, Clip(RawRow(v[d1])));

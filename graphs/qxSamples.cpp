@@ -70,6 +70,93 @@ std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::i
     return runs;
 }
 
+// ---- extremes by blocks ------------------------------------------------------------------
+
+std::int64_t TColumnExtremes::Where(int Level, std::int64_t Number, bool High) const {
+    for (; Level >= 0; --Level) Number = (Number << PartBits) | Part(Block(Level, Number), High);
+    return Number;
+}
+
+std::uint8_t TColumnExtremes::Summary(const double* Values, int Level, std::int64_t Number) const {
+    if (Cut(Level, Number)) return 0;
+    const auto value = [&](std::int64_t At) { return Values[At - FFirst]; };
+    const std::int64_t first = Number << PartBits;
+    std::int64_t low = first, high = first;
+    double least = value(Where(Level - 1, first, false)), greatest = value(Where(Level - 1, first, true));
+    for (std::int64_t part = first + 1; part <= (first | PartMask); ++part) {
+        if (const double v = value(Where(Level - 1, part, false)); v < least) {
+            least = v;
+            low = part;
+        }
+        if (const double v = value(Where(Level - 1, part, true)); v > greatest) {
+            greatest = v;
+            high = part;
+        }
+    }
+    return static_cast<std::uint8_t>((low & PartMask) | (high & PartMask) << PartBits);
+}
+
+// A value that completes a block of 16 may complete one of 256, and so on.
+void TColumnExtremes::Completed(const double* Values, std::size_t Count) {
+    const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
+    for (int level = 0; level < Levels && (end & ((std::int64_t{1} << Shift(level)) - 1)) == 0; ++level)
+        FBlocks[static_cast<std::size_t>(level)].push_back(Summary(Values, level, WholeEnd(level, end) - 1));
+}
+
+void TColumnExtremes::Changed(const double* Values, std::size_t Count, std::size_t Index) {
+    const std::int64_t at = FFirst + static_cast<std::int64_t>(Index);
+    const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
+    for (int level = 0; level < Levels; ++level) {
+        const std::int64_t number = at >> Shift(level);
+        if (number >= WholeEnd(level, end) || Cut(level, number)) break;  // and so is every larger block
+        Block(level, number) = Summary(Values, level, number);
+    }
+}
+
+void TColumnExtremes::Refresh(const double* Values, std::size_t Count, std::size_t From) {
+    const std::int64_t at = FFirst + static_cast<std::int64_t>(From);
+    const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
+    for (int level = 0; level < Levels; ++level) {
+        auto& blocks = FBlocks[static_cast<std::size_t>(level)];
+        const int shift = Shift(level);
+        blocks.resize(static_cast<std::size_t>((at >> shift) - (FFirst >> shift)));
+        for (std::int64_t number = at >> shift; number < WholeEnd(level, end); ++number)
+            blocks.push_back(Summary(Values, level, number));
+    }
+}
+
+// Once no block of a level is dropped, none of the larger ones is.
+void TColumnExtremes::DropBlocks(std::int64_t First) {
+    for (int level = 0; level < Levels; ++level) {
+        const auto gone = static_cast<std::size_t>((First >> Shift(level)) - (FFirst >> Shift(level)));
+        if (gone == 0) break;
+        FBlocks[static_cast<std::size_t>(level)].erase(0, gone);
+    }
+}
+
+// The stretch is read level by level: the values up to the first whole
+// block of 16 and back from the last, then those blocks up to the first
+// whole block of 256, and so on.
+TValueRange TColumnExtremes::Extremes(const double* Values, std::size_t From, std::size_t To) const {
+    TValueRange range{Values[From], Values[From]};
+    const auto take = [&](int Level, std::int64_t Number) {
+        range.Low = std::min(range.Low, Values[Where(Level, Number, false) - FFirst]);
+        range.High = std::max(range.High, Values[Where(Level, Number, true) - FFirst]);
+    };
+    std::int64_t low = FFirst + static_cast<std::int64_t>(From), high = FFirst + static_cast<std::int64_t>(To) + 1;
+    for (int level = -1;; ++level) {
+        const std::int64_t wholeLow = (low + PartMask) >> PartBits, wholeHigh = high >> PartBits;
+        if (level == Levels - 1 || wholeLow >= wholeHigh) {
+            for (std::int64_t n = low; n < high; ++n) take(level, n);
+            return range;
+        }
+        for (std::int64_t n = low; n < wholeLow << PartBits; ++n) take(level, n);
+        for (std::int64_t n = wholeHigh << PartBits; n < high; ++n) take(level, n);
+        low = wholeLow;
+        high = wholeHigh;
+    }
+}
+
 // ---- the string list ------------------------------------------------------------------
 
 std::string_view TSampleList::Sample(std::int64_t Index) const {
@@ -117,7 +204,13 @@ void TSampleList::DeleteRange(int Index, int Count) {
     FSpans.erase(index, count);
     if (ReadsNumbers()) {
         FFields.erase(index, count);
-        for (int t = 0; t < FWidth; ++t) FValues[static_cast<std::size_t>(t)].erase(index, count);
+        for (std::size_t t = 0; t < static_cast<std::size_t>(FWidth); ++t) {
+            FValues[t].erase(index, count);
+            if (index == 0)
+                FExtremes[t].DropFront(count);
+            else
+                FExtremes[t].Refresh(FValues[t].data(), FValues[t].size(), index);
+        }
         if (FSpans.size() == 0) FWidth = 0;
     }
     CompactIfWasteful();
@@ -199,6 +292,11 @@ const double* TSampleList::Values(int Trace) const {
     return Trace <= FWidth ? FValues[static_cast<std::size_t>(Trace - 1)].data() : nullptr;
 }
 
+TValueRange TSampleList::Extremes(int Trace, std::int64_t From, std::int64_t To) const {
+    const auto t = static_cast<std::size_t>(Trace - 1);
+    return FExtremes[t].Extremes(FValues[t].data(), static_cast<std::size_t>(From), static_cast<std::size_t>(To));
+}
+
 // ---- storage ------------------------------------------------------------------------------
 
 void TSampleList::PushBack(std::string_view Sample, const TSampleFields& Fields) {
@@ -233,18 +331,31 @@ void TSampleList::Compact() {
 
 void TSampleList::PutFields(std::size_t Index, const TSampleFields& Sample, bool Replace) {
     // A wider sample than any before gives the others zeros for the new fields.
-    for (; FWidth < Sample.Fields; ++FWidth) FValues[static_cast<std::size_t>(FWidth)].assign(FFields.size(), 0.0);
+    for (; FWidth < Sample.Fields; ++FWidth) {
+        auto& column = FValues[static_cast<std::size_t>(FWidth)];
+        column.assign(FFields.size(), 0.0);
+        FExtremes[static_cast<std::size_t>(FWidth)].Refresh(column.data(), column.size(), 0);
+    }
+    const bool appended = !Replace && Index == FFields.size();
     const auto put = [&](auto& Column, auto Value) {
         if (Replace)
             Column[Index] = Value;
-        else if (Index == Column.size())
+        else if (appended)
             Column.push_back(Value);
         else
             Column.insert(Index, Value);
     };
     put(FFields, static_cast<std::uint8_t>(Sample.Fields));
-    for (int t = 0; t < FWidth; ++t)
-        put(FValues[static_cast<std::size_t>(t)], Sample.Values[static_cast<std::size_t>(t)]);
+    for (std::size_t t = 0; t < static_cast<std::size_t>(FWidth); ++t) {
+        auto& column = FValues[t];
+        put(column, Sample.Values[t]);
+        if (Replace)
+            FExtremes[t].Changed(column.data(), column.size(), Index);
+        else if (appended)
+            FExtremes[t].Append(column.data(), column.size());
+        else
+            FExtremes[t].Refresh(column.data(), column.size(), Index);
+    }
 }
 
 void TSampleList::TakeSamples(TSampleList& Other) {
@@ -253,6 +364,7 @@ void TSampleList::TakeSamples(TSampleList& Other) {
     FSpans = std::move(Other.FSpans);
     FFields = std::move(Other.FFields);
     FValues = std::move(Other.FValues);
+    FExtremes = std::move(Other.FExtremes);
     FWidth = Other.FWidth;
 }
 

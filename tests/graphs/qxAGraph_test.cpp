@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ControlProbe.hpp"
@@ -714,6 +715,42 @@ TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {
     EXPECT_EQ(AreaRow(RowOf(90)), "0:G");
     Graph->AddValues("90", true);  // after a change behind its back, AddValues too
     EXPECT_EQ(AreaRow(RowOf(30)), "0:G,1:K");  // the first two samples share the left edge
+}
+
+// Columns of many samples read their extremes from blocks kept through
+// every change of the list: after each edit the graph looks as it does
+// with the same samples loaded afresh.
+TEST_F(AGraphTest, EditsOfTheSamplesShowAsTheSameSamplesLoadedAfresh) {
+    TracesOnly();
+    Graph->SetValuePosition(vpFullWidth);
+    Graph->SetTraces({Trace1, Trace2, Trace3});
+    Graph->SetMaxItems(60000);
+    std::uint32_t seed = 11;
+    const auto next = [&](int Range) { return static_cast<int>(((seed = seed * 1664525u + 1013904223u) >> 8) % Range); };
+    const auto sample = [&] {
+        return std::to_string(next(120) - 10) + ";" + std::to_string(next(100)) + (next(9) ? ";" + std::to_string(next(100)) : "");
+    };
+    for (int i = 0; i < 70000; ++i) Graph->AddValues(sample(), false);
+    TStringList* values = Graph->LstValues();
+    const std::function<void()> edits[] = {
+        [&] { values->SetStrings(next(values->Count()), "300;-50;50"); },
+        [&] { values->Insert(next(values->Count()), sample()); },
+        [&] { values->Delete(next(values->Count())); },
+        [&] { values->DeleteRange(next(values->Count() / 2), 700); },
+        [&] { values->Delete(0); },
+        [&] { Graph->AddValues(sample(), false); },
+        [&] { Graph->SetMaxItems(values->Count() - 300); },
+    };
+    TBitmap edited;
+    for (int round = 0; round < 3; ++round)
+        for (const auto& edit : edits) {
+            edit();
+            Graph->Paint();
+            edited.Assign(Form.BackBuffer());
+            values->SetText(values->Text());
+            Graph->Paint();
+            ASSERT_TRUE(SamePixels(edited, *Form.BackBuffer())) << "round " << round;
+        }
 }
 
 TEST_F(AGraphTest, SubDivisionTicksFollowTheirGridLines) {

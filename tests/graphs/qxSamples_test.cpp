@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,4 +175,97 @@ TEST(TSampleList, BothGraphsTakeSamplesOfNumbers) {
     EXPECT_EQ(digital.AddValues(levels, false), 1);
     EXPECT_EQ(digital.AddValues(std::span<const bool>(), false), 2);
     EXPECT_EQ(digital.LstValues()->Text(), "1001\r\n\r\n");
+}
+
+namespace {
+
+// A sample of up to eight fields, with repeated values, signed zeros, huge
+// values and fields that read 0 ("nan", empty, text).
+String ExtremesSample(TGenerator& Random) {
+    static const char* const odd[] = {"nan", "", "x", "-0", "1e308", "-1e308", "inf"};
+    String sample;
+    const int fields = Random.Random(9);
+    for (int f = 0; f < fields; ++f) {
+        const int kind = Random.Random(20);
+        sample += f ? ";" : "";
+        sample += kind < 2 ? String(odd[Random.Random(7)]) : std::to_string(Random.Random(kind < 10 ? 7 : 2000) - 1000);
+    }
+    return sample;
+}
+
+// The extremes of some stretches of each trace, short and middling ones at
+// any place and long ones over most of the list, against a walk over every
+// value.
+void ExpectExtremesOfEveryValue(const TSampleList& Samples, TGenerator& Random, int Stretches) {
+    const int count = Samples.Count();
+    for (int t = 1; count > 0 && t <= MaxFields && Samples.Values(t); ++t) {
+        const double* values = Samples.Values(t);
+        for (int s = 0; s < Stretches; ++s) {
+            const bool longOne = s % 3 == 2;
+            const int from = longOne ? Random.Random(std::min(count, 40)) : Random.Random(count);
+            const int to = longOne ? count - 1 - Random.Random(std::min(count - from, 40))
+                                   : from + Random.Random(std::min(count - from, s % 3 ? 70000 : 600));
+            const auto [low, high] = std::minmax_element(values + from, values + to + 1);
+            const TValueRange range = Samples.Extremes(t, from, to);
+            ASSERT_EQ(range.Low, *low) << "trace " << t << ", samples " << from << " to " << to << " of " << count;
+            ASSERT_EQ(range.High, *high) << "trace " << t << ", samples " << from << " to " << to << " of " << count;
+        }
+    }
+}
+
+}  // namespace
+
+// The extremes read from the blocks are those of every value, after every
+// kind of change: appends at a limit that drops the front, inserts, edits
+// and deletes anywhere, a load, a copy and clearing.
+TEST(TSampleList, ExtremesByBlocksAreThoseOfEveryValue) {
+    TGenerator random;
+    TSampleList samples(TSampleReading::Numbers);
+    for (int step = 0; step < 30000; ++step) {
+        const String sample = ExtremesSample(random);
+        const int count = samples.Count();
+        switch (random.Random(count < 20 ? 2 : 24)) {
+            case 0:
+                samples.Insert(random.Random(count + 1), sample);
+                break;
+            case 1:
+                samples.SetStrings(random.Random(count), sample);
+                break;
+            case 2: {
+                const int at = random.Random(count);
+                samples.DeleteRange(at, random.Random(count - at) / 8);
+                break;
+            }
+            case 3:
+                samples.Delete(random.Random(count));
+                break;
+            case 4:
+                samples.Trim(count - random.Random(count / 4 + 1));
+                break;
+            case 5: {
+                const double values[] = {random.Random(100) - 50.0, std::nan(""), -0.0};
+                samples.Append(std::span(values, static_cast<std::size_t>(random.Random(4))), count);
+                break;
+            }
+            default:
+                samples.Append(sample, step < 15000 ? 0 : 3000 + random.Random(2000));
+                break;
+        }
+        if (step == 10000) samples.SetText(samples.Text() + "1;2\r3\n\n4");
+        if (step == 20000) {
+            TStringList plain;
+            plain.Assign(&samples);
+            samples.Assign(&plain);
+        }
+        if (step == 25000) samples.Clear();
+        ExpectExtremesOfEveryValue(samples, random, 6);
+    }
+    // Long enough for the largest blocks, full and at the front of a ring.
+    TSampleList ring(TSampleReading::Numbers);
+    for (int i = 0; i < (1 << 20) + 70000; ++i) {
+        const double value[] = {static_cast<double>(random.Random(1 << 30))};
+        ring.Append(value, (1 << 20) + 40000);
+        if (i == (1 << 20) + 1000) ExpectExtremesOfEveryValue(ring, random, 60);
+    }
+    ExpectExtremesOfEveryValue(ring, random, 60);
 }
