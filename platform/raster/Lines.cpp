@@ -52,20 +52,24 @@ Coord WalkLine(Point From, Point To, const Box& Window, Visitor&& Visit) {
     w.DB = std::min(dx, dy);
     w.C = w.SB > 0 ? 1 : 0;
 
-    Coord first, end, kLo, kHi;
-    StepsInside(w.A0, w.SA, xMajor ? Window.Left : Window.Top, xMajor ? Window.Right : Window.Bottom,
-                first, end);
-    StepsInside(w.B0, w.SB, xMajor ? Window.Top : Window.Left, xMajor ? Window.Bottom : Window.Right,
-                kLo, kHi);
-    // Steps 0..steps-1: the end point is left out.
-    first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, steps)});
-    end = std::min({end, steps, w.FirstStepReaching(kHi, steps)});
-    if (first >= end) return steps;
-
-    const Wide twoDA = Wide{2} * w.DA;
-    const Wide numerator = w.Numerator(first);
-    Coord k = static_cast<Coord>(FloorDiv(numerator, twoDA));
-    Coord error = static_cast<Coord>(numerator - twoDA * k);
+    // A line inside the window, most lines, starts at its first step with
+    // no division (those in 128 bits cost more than a short line's pixels).
+    Coord first = 0, end = steps, k = 0, error = w.DA - w.C;
+    if (!Window.Contains(From.X, From.Y) || !Window.Contains(To.X, To.Y)) {
+        Coord kLo, kHi;
+        StepsInside(w.A0, w.SA, xMajor ? Window.Left : Window.Top, xMajor ? Window.Right : Window.Bottom,
+                    first, end);
+        StepsInside(w.B0, w.SB, xMajor ? Window.Top : Window.Left, xMajor ? Window.Bottom : Window.Right,
+                    kLo, kHi);
+        // Steps 0..steps-1: the end point is left out.
+        first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, steps)});
+        end = std::min({end, steps, w.FirstStepReaching(kHi, steps)});
+        if (first >= end) return steps;
+        const Wide twoDA = Wide{2} * w.DA;
+        const Wide numerator = w.Numerator(first);
+        k = static_cast<Coord>(FloorDiv(numerator, twoDA));
+        error = static_cast<Coord>(numerator - twoDA * k);
+    }
     const Coord errorStep = 2 * w.DB;
     const Coord errorLimit = 2 * w.DA;
     for (Coord i = first; i < end; ++i) {
@@ -170,16 +174,25 @@ bool PaintAxisSegment(const Device& Target, Point From, Point To, Rop Ink) {
         return true;
     }
     if (From.X != To.X) return false;
-    if (From.X < clip.Left || From.X >= clip.Right) return true;
-    AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
-    for (Coord y = first; y < end; ++y) {
-        std::uint32_t& pixel = Target.Row(y)[From.X];
-        pixel = Ink.Apply(pixel);
-    }
+    PaintColumn(Target, From.X, From.Y, To.Y, Ink);
     return true;
 }
 
 }  // namespace
+
+void PaintColumn(const Device& Target, Coord X, Coord FromY, Coord ToY, Rop Ink) {
+    const Box& clip = Target.Clip;
+    if (X < clip.Left || X >= clip.Right) return;
+    Coord first = 0, end = 0;
+    AxisRun(FromY, ToY, clip.Top, clip.Bottom, first, end);
+    if (first >= end) return;
+    std::uint32_t* pixel = Target.Row(first) + X;
+    // A plain colour is stored without reading the pixels first.
+    if (Ink.And == 0)
+        for (Coord y = first; y < end; ++y, pixel += Target.Stride) *pixel = Ink.Xor;
+    else
+        for (Coord y = first; y < end; ++y, pixel += Target.Stride) *pixel = Ink.Apply(*pixel);
+}
 
 void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Closed, Rop Ink) {
     const std::size_t n = Points.size();
