@@ -203,6 +203,7 @@ void TSampleList::DeleteRange(int Index, int Count) {
     for (std::size_t i = index; i < index + count; ++i) Forget(FSpans[i]);
     FSpans.erase(index, count);
     if (ReadsNumbers()) {
+        for (std::size_t i = index; i < index + count; ++i) --FWithFields[FFields[i]];
         FFields.erase(index, count);
         for (std::size_t t = 0; t < static_cast<std::size_t>(FWidth); ++t) {
             FValues[t].erase(index, count);
@@ -292,6 +293,12 @@ const double* TSampleList::Values(int Trace) const {
     return Trace <= FWidth ? FValues[static_cast<std::size_t>(Trace - 1)].data() : nullptr;
 }
 
+int TSampleList::FewestFields() const {
+    int fields = 0;
+    while (fields < MaxFields && FWithFields[static_cast<std::size_t>(fields)] == 0) ++fields;
+    return fields;
+}
+
 TValueRange TSampleList::Extremes(int Trace, std::int64_t From, std::int64_t To) const {
     const auto t = static_cast<std::size_t>(Trace - 1);
     return FExtremes[t].Extremes(FValues[t].data(), static_cast<std::size_t>(From), static_cast<std::size_t>(To));
@@ -345,6 +352,8 @@ void TSampleList::PutFields(std::size_t Index, const TSampleFields& Sample, bool
         else
             Column.insert(Index, Value);
     };
+    if (Replace) --FWithFields[FFields[Index]];
+    ++FWithFields[static_cast<std::size_t>(Sample.Fields)];
     put(FFields, static_cast<std::uint8_t>(Sample.Fields));
     for (std::size_t t = 0; t < static_cast<std::size_t>(FWidth); ++t) {
         auto& column = FValues[t];
@@ -363,6 +372,7 @@ void TSampleList::TakeSamples(TSampleList& Other) {
     FUnused = Other.FUnused;
     FSpans = std::move(Other.FSpans);
     FFields = std::move(Other.FFields);
+    FWithFields = Other.FWithFields;
     FValues = std::move(Other.FValues);
     FExtremes = std::move(Other.FExtremes);
     FWidth = Other.FWidth;

@@ -182,6 +182,9 @@ public:
     // ---- numbers (TSampleReading::Numbers) ----
     // The number of fields of sample Index, up to eight.
     int Fields(std::int64_t Index) const { return FFields[static_cast<std::size_t>(Index)]; }
+    // The fewest fields any sample has (MaxFields when there is none), so
+    // that a look for shorter samples can stop.
+    int FewestFields() const;
     // Field Trace (1 to 8) of every sample, Count() of them, 0 where a
     // sample has fewer fields; none when no sample has that many.
     const double* Values(int Trace) const;
@@ -218,6 +221,7 @@ private:
     std::size_t FUnused = 0;  // characters in the block no sample uses
     TSlidingVector<TSpan> FSpans;
     TSlidingVector<std::uint8_t> FFields;
+    std::array<std::int64_t, MaxFields + 1> FWithFields{};  // how many samples have 0, 1, ... fields
     std::array<TSlidingVector<double>, MaxFields> FValues;  // only as many as the widest sample needs
     std::array<TColumnExtremes, MaxFields> FExtremes;       // one for each of FValues in use
     int FWidth = 0;

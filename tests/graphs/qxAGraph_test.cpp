@@ -703,6 +703,40 @@ TEST_F(AGraphTest, ManySamplesPerColumnDrawWhatOneLineEachWould) {
     EXPECT_EQ(Picture(Shown(), kLegend), part);
 }
 
+// Each row is the whole part of the scale's extended arithmetic, also for
+// values whose row changes within a hair of them (every row's edge, one
+// step of a double either side), on the scale's ends and far beyond it.
+TEST_F(AGraphTest, RowsAreThoseOfTheExtendedArithmeticAtEveryRowsEdge) {
+    TracesOnly();
+    Graph->SetTraces({Trace1});
+    std::vector<double> values;
+    for (int k = -2; k <= 147; ++k) {
+        const double edge = static_cast<double>(100.0L - k * 100.0L / 145);
+        for (const double v : {std::nextafter(edge, -DBL_MAX), edge, std::nextafter(edge, DBL_MAX)}) values.push_back(v);
+    }
+    for (const double v : {0.0, -0.0, 100.0, DBL_MAX, -DBL_MAX, 1e-310, -1e-310, 1e30, -1e30, 5e-324})
+        values.push_back(v);
+    // The area shows 387 samples at a time.
+    for (std::size_t first = 0; first < values.size(); first += 380) {
+        const std::size_t count = std::min<std::size_t>(387, values.size() - first);
+        Graph->LstValues()->Clear();
+        Graph->Paint();
+        TBitmap picture;
+        picture.Assign(Form.BackBuffer());
+        TCanvas* canvas = picture.Canvas();
+        canvas->Pen()->SetColor(clLime);
+        for (std::size_t d = 0; d < count; ++d) {
+            const long double q = (100.0L - values[first + d]) * 145 / 100;
+            const int y = static_cast<int>(std::clamp(4 + std::trunc(std::clamp(q, -1e12L, 1e12L)), 4.0L, 148.0L));
+            if (d == 0) canvas->MoveTo(35 + static_cast<int>(d), y);
+            canvas->LineTo(35 + static_cast<int>(d), y);
+        }
+        for (std::size_t d = 0; d < count; ++d) Graph->AddValues(FloatToShortest(values[first + d]), false);
+        Graph->Paint();
+        EXPECT_EQ(Picture(Shown(), kLegend), Picture(picture, kLegend)) << "from value " << first;
+    }
+}
+
 TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {
     TracesOnly();
     Graph->SetValuePosition(vpFullWidth);

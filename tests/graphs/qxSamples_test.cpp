@@ -193,11 +193,14 @@ String ExtremesSample(TGenerator& Random) {
     return sample;
 }
 
-// The extremes of some stretches of each trace, short and middling ones at
-// any place and long ones over most of the list, against a walk over every
-// value.
+// The fewest fields of any sample, and the extremes of some stretches of
+// each trace, short and middling ones at any place and long ones over most
+// of the list, against a walk over every sample.
 void ExpectExtremesOfEveryValue(const TSampleList& Samples, TGenerator& Random, int Stretches) {
     const int count = Samples.Count();
+    int fewest = MaxFields;
+    for (int i = 0; i < count; ++i) fewest = std::min(fewest, Samples.Fields(i));
+    ASSERT_EQ(Samples.FewestFields(), fewest);
     for (int t = 1; count > 0 && t <= MaxFields && Samples.Values(t); ++t) {
         const double* values = Samples.Values(t);
         for (int s = 0; s < Stretches; ++s) {
@@ -215,8 +218,8 @@ void ExpectExtremesOfEveryValue(const TSampleList& Samples, TGenerator& Random, 
 
 }  // namespace
 
-// The extremes read from the blocks are those of every value, after every
-// kind of change: appends at a limit that drops the front, inserts, edits
+// The extremes read from the blocks are those of every value, and the
+// fewest fields those of every sample, after every kind of change: appends at a limit that drops the front, inserts, edits
 // and deletes anywhere, a load, a copy and clearing.
 TEST(TSampleList, ExtremesByBlocksAreThoseOfEveryValue) {
     TGenerator random;
