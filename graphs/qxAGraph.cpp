@@ -459,6 +459,12 @@ private:
         DrawArrows();
     }
 
+    // The rows a column's strokes reach: where the line comes in, its top
+    // and bottom and where it leaves.
+    struct TColumnRows {
+        TInt In, Top, Bottom, Out;
+    };
+
     // One polyline through samples First .. First + Span. Within a column
     // only the first and last rows and the extremes show, so a column of
     // many samples is drawn as three strokes; the last column, whose end
@@ -472,10 +478,7 @@ private:
             const TColumnRows& rows = Rows[c];
             if (run.D0 == 0) MoveTo(run.X, rows.In);
             LineTo(run.X, rows.In);
-            if (run.D1 == run.D0) continue;
-            LineTo(run.X, rows.Top);
-            LineTo(run.X, rows.Bottom);
-            LineTo(run.X, rows.Out);
+            if (run.D1 != run.D0) DrawColumn(run.X, rows);
         }
         if (whole == Columns.size() || Columns[whole].D0 > Span) return;
         const TRun& last = Columns[whole];
@@ -486,11 +489,24 @@ private:
         }
     }
 
-    // The rows a column's strokes reach: where the line comes in, its top
-    // and bottom and where it leaves.
-    struct TColumnRows {
-        TInt In, Top, Bottom, Out;
-    };
+    // The strokes In -> Top -> Bottom -> Out, each leaving out its end, as
+    // one: each covers the rows from its start to the row before its end,
+    // and with Top above Bottom together they cover one run of rows. The
+    // picture's pen copies its colour, so painting a row twice is painting
+    // it once.
+    void DrawColumn(TInt X, const TColumnRows& Rows) {
+        TInt top = std::numeric_limits<TInt>::max(), bottom = std::numeric_limits<TInt>::min();
+        const auto stroke = [&](TInt From, TInt To) {
+            if (From == To) return;
+            top = std::min({top, From, To > From ? To - 1 : To + 1});
+            bottom = std::max({bottom, From, To > From ? To - 1 : To + 1});
+        };
+        stroke(Rows.In, Rows.Top);
+        stroke(Rows.Top, Rows.Bottom);
+        stroke(Rows.Bottom, Rows.Out);
+        if (top <= bottom) Line(X, top, X, bottom + 1);
+        MoveTo(X, Rows.Out);
+    }
 
     // The rows of the columns before the last drawn, into Rows; returns how
     // many. All are worked out before any is drawn: one after another, their

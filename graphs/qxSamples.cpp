@@ -323,9 +323,13 @@ void TSampleList::CompactIfWasteful() {
     if (FUnused >= 4096 && FUnused >= FBlock.size() / 8) Compact();
 }
 
+// The new block has a quarter more room: a full list taking new samples
+// (the next compaction comes after about a seventh more) fills it instead
+// of copying it all to a block twice the size.
 void TSampleList::Compact() {
+    const std::size_t used = FBlock.size() - FUnused;
     String block;
-    block.reserve(FBlock.size() - FUnused);
+    block.reserve(std::min(used + used / 4, MaxBlock));
     for (std::size_t i = 0; i < FSpans.size(); ++i) {
         TSpan& span = FSpans[i];
         const std::string_view text = std::string_view(FBlock).substr(span.Offset, span.Length);
