@@ -32,6 +32,12 @@ void StepsInside(Coord A0, Coord SA, Coord Lo, Coord Hi, Coord& First, Coord& En
 
 Coord StepTo(Coord From, Coord To) { return To >= From ? 1 : -1; }
 
+// The coordinates From up to To, To left out, inside [Lo, Hi): [First, End).
+void AxisRun(Coord From, Coord To, Coord Lo, Coord Hi, Coord& First, Coord& End) {
+    First = std::max(From <= To ? From : To + 1, Lo);
+    End = std::min(From <= To ? To : From + 1, Hi);
+}
+
 // Calls Visit(i, x, y) for the pixels of the line From -> To inside
 // Window, its end point left out, i counting major-axis steps from From.
 // Returns the step count.
@@ -137,6 +143,36 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
     DrawPolyline(Target, points, Pen);
 }
 
+namespace {
+
+// Whether position Index along a pattern is inked: its even segments are.
+bool Inked(const DashPattern& Dash, std::int64_t Index) {
+    std::int64_t position = Index % Dash.Period;
+    std::size_t segment = 0;
+    while (position >= Dash.Lengths[segment]) position -= Dash.Lengths[segment++];
+    return segment % 2 == 0;
+}
+
+// The pixels of a styled one-pixel column, as the runs of its walk paint
+// them (a run a pixel, pixel i taking the pattern at i), without gathering
+// the runs: the graphs' dotted grids.
+void PaintStyledColumn(const Device& Target, Point From, Point To, const Stroke& Pen) {
+    const Box& clip = Target.Clip;
+    if (From.X < clip.Left || From.X >= clip.Right) return;
+    Coord first = 0, end = 0;
+    AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
+    const Coord step = StepTo(From.Y, To.Y);
+    for (Coord y = first; y < end; ++y) {
+        std::uint32_t& pixel = Target.Row(y)[From.X];
+        if (Inked(*Pen.Pattern, (y - From.Y) * step))
+            pixel = Pen.Ink.Apply(pixel);
+        else if (Pen.Gap)
+            pixel = Pen.Gap->Apply(pixel);
+    }
+}
+
+}  // namespace
+
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
     if (Target.Clip.Empty()) return;
     if (Pen.Width > 1 && CoversClip(Target.Clip, Points, Pen.Width)) {
@@ -147,6 +183,8 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
         WideStroke stroke(Target.Clip, Pen.Width);
         stroke.AddPath(Points, false);
         stroke.Pixels().Paint(Target, Pen.Ink);
+    } else if (Pen.Pattern && Points.size() == 2 && Points[0].X == Points[1].X) {
+        PaintStyledColumn(Target, Points[0], Points[1], Pen);
     } else if (Pen.Pattern) {
         PaintRuns(Target, TracePath(Points, false, Target.Clip), Pen);
     } else {
@@ -155,12 +193,6 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
 }
 
 namespace {
-
-// The coordinates From up to To, To left out, inside [Lo, Hi): [First, End).
-void AxisRun(Coord From, Coord To, Coord Lo, Coord Hi, Coord& First, Coord& End) {
-    First = std::max(From <= To ? From : To + 1, Lo);
-    End = std::min(From <= To ? To : From + 1, Hi);
-}
 
 // The pixels of an axis-parallel segment (outlines, tracks, grids, most
 // lines drawn), as the walk gives them, without walking; false for others.
