@@ -145,29 +145,34 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
 
 namespace {
 
-// Whether position Index along a pattern is inked: its even segments are.
-bool Inked(const DashPattern& Dash, std::int64_t Index) {
-    std::int64_t position = Index % Dash.Period;
-    std::size_t segment = 0;
-    while (position >= Dash.Lengths[segment]) position -= Dash.Lengths[segment++];
-    return segment % 2 == 0;
-}
-
 // The pixels of a styled one-pixel column, as the runs of its walk paint
 // them (a run a pixel, pixel i taking the pattern at i), without gathering
-// the runs: the graphs' dotted grids.
+// the runs: the graphs' dotted grids. The rows are visited top down, the
+// pattern followed forward or back.
 void PaintStyledColumn(const Device& Target, Point From, Point To, const Stroke& Pen) {
     const Box& clip = Target.Clip;
     if (From.X < clip.Left || From.X >= clip.Right) return;
     Coord first = 0, end = 0;
     AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
+    if (first >= end) return;
+    const DashPattern& dash = *Pen.Pattern;
     const Coord step = StepTo(From.Y, To.Y);
-    for (Coord y = first; y < end; ++y) {
-        std::uint32_t& pixel = Target.Row(y)[From.X];
-        if (Inked(*Pen.Pattern, (y - From.Y) * step))
-            pixel = Pen.Ink.Apply(pixel);
+    // Where the top row lies in the pattern: its segment and the pixels of
+    // it before the top row, counted the way the rows go.
+    std::int64_t position = (first - From.Y) * step % dash.Period;
+    int segment = 0;
+    while (position >= dash.Lengths[static_cast<std::size_t>(segment)])
+        position -= dash.Lengths[static_cast<std::size_t>(segment++)];
+    if (step < 0) position = dash.Lengths[static_cast<std::size_t>(segment)] - 1 - position;
+    std::uint32_t* pixel = Target.Row(first) + From.X;
+    for (Coord y = first; y < end; ++y, pixel += Target.Stride) {
+        if (segment % 2 == 0)
+            *pixel = Pen.Ink.Apply(*pixel);
         else if (Pen.Gap)
-            pixel = Pen.Gap->Apply(pixel);
+            *pixel = Pen.Gap->Apply(*pixel);
+        if (++position < dash.Lengths[static_cast<std::size_t>(segment)]) continue;
+        position = 0;
+        segment = (segment + (step > 0 ? 1 : dash.Count - 1)) % dash.Count;
     }
 }
 
