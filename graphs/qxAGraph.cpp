@@ -228,14 +228,45 @@ private:
         else
             Pen(border == btNone ? clWhite : clBlack);
         C->Brush()->SetColor(Colour ? G.BGColor() : clWhite);
-        C->Rectangle(0, 0, ToInt(W), ToInt(H));
+        FillFrame();
         if (Colour) qxBase::DrawBorderEdge(C, qxBase::ToRect(0, 0, W, H), border);
+    }
+
+    // The area's rectangle, corners in any order.
+    TRect AreaBox() const {
+        const TRect box = qxBase::ToRect(L, T, W - R, H - B);
+        return {std::min(box.Left, box.Right), std::min(box.Top, box.Bottom), std::max(box.Left, box.Right),
+                std::max(box.Top, box.Bottom)};
+    }
+
+    // The frame's rectangle. Where the area's rectangle, drawn next, covers
+    // its box whole (a solid one-pixel pen copying its colour outlines it, the
+    // brush fills the rest), the frame's fill leaves that box out instead of
+    // painting it twice.
+    void FillFrame() {
+        const TPen& pen = *C->Pen();
+        const TRect inside = qxBase::ToRect(1, 1, W - 1, H - 1);
+        const TRect area = IntersectRect(AreaBox(), inside);
+        if (W < 3 || H < 3 || area.IsEmpty() || pen.Width() > 1 || pen.Style() != TPenStyle::psSolid ||
+            pen.Mode() != TPenMode::pmCopy) {
+            C->Rectangle(0, 0, ToInt(W), ToInt(H));
+            return;
+        }
+        MoveTo(0, 0);
+        LineTo(W - 1, 0);
+        LineTo(W - 1, H - 1);
+        LineTo(0, H - 1);
+        LineTo(0, 0);
+        C->FillRect({inside.Left, inside.Top, inside.Right, area.Top});
+        C->FillRect({inside.Left, area.Bottom, inside.Right, inside.Bottom});
+        C->FillRect({inside.Left, area.Top, area.Left, area.Bottom});
+        C->FillRect({area.Right, area.Top, inside.Right, area.Bottom});
     }
 
     void DrawArea() {
         Pen(Colour ? G.GraphColor() : clBlack);
         C->Brush()->SetColor(Colour ? G.GraphColor() : clWhite);
-        C->Rectangle(qxBase::ToRect(L, T, W - R, H - B));
+        C->Rectangle(AreaBox());
         if (Colour && G.CTL3D()) qxBase::DrawEdge3D(C, qxBase::ToRect(L - 1, T - 1, L + GW + 1, T + GH + 1), clGray, clWhite);
     }
 

@@ -12,6 +12,7 @@
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
+#include "base/qxDrawing.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/Clipbrd.hpp"
 #include "platform/SysUtils.hpp"
@@ -735,6 +736,43 @@ TEST_F(AGraphTest, RowsAreThoseOfTheExtendedArithmeticAtEveryRowsEdge) {
         Graph->Paint();
         EXPECT_EQ(Picture(Shown(), kLegend), Picture(picture, kLegend)) << "from value " << first;
     }
+}
+
+// The frame and the area look as their rectangles drawn one over the other,
+// wherever the margins put the area: inside, on the frame's edge, beyond
+// it, reversed, or with no room at all.
+TEST_F(AGraphTest, FrameAndAreaLookAsTheirRectanglesDrawnInTurn) {
+    TracesOnly();
+    struct {
+        int Left, Top, Right, Bottom;
+    } const margins[] = {{35, 4, 4, 20}, {0, 0, 0, 0}, {1, 1, 1, 1}, {-5, -3, -7, -2}, {300, 4, 200, 20},
+                         {35, 100, 4, 100}, {212, 4, 213, 20}, {35, 4, 390, 20}};
+    for (const TBorderType border : {btNone, btRaised, btLowered, btSingle})
+        for (const auto& m : margins) {
+            Graph->SetBorder(border);
+            Graph->SetLeftMargin(m.Left);
+            Graph->SetTopMargin(m.Top);
+            Graph->SetRightMargin(m.Right);
+            Graph->SetBottomMargin(m.Bottom);
+            Graph->Paint();
+            TBitmap expected;
+            expected.SetSize(Graph->Width(), Graph->Height());
+            TCanvas* c = expected.Canvas();
+            const int w = Graph->Width(), h = Graph->Height();
+            c->Pen()->SetColor(border == btSingle ? clBlack : Graph->BGColor());
+            c->Brush()->SetColor(Graph->BGColor());
+            c->Rectangle(0, 0, w, h);
+            qxBase::DrawBorderEdge(c, Rect(0, 0, w, h), border);
+            c->Pen()->SetColor(Graph->GraphColor());
+            c->Brush()->SetColor(Graph->GraphColor());
+            c->Rectangle(m.Left, m.Top, w - m.Right, h - m.Bottom);
+            qxBase::DrawEdge3D(c, Rect(m.Left - 1, m.Top - 1, w - m.Right + 1, h - m.Bottom + 1), clGray, clWhite);
+            TBitmap shown;
+            shown.SetSize(w, h);
+            shown.Canvas()->CopyRect(Rect(0, 0, w, h), Form.BackBuffer()->Canvas(), Rect(0, 0, w, h));
+            EXPECT_TRUE(SamePixels(shown, expected)) << "margins " << m.Left << "," << m.Top << "," << m.Right << ","
+                                                     << m.Bottom << ", border " << static_cast<int>(border);
+        }
 }
 
 TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {
