@@ -231,12 +231,30 @@ void PaintColumn(const Device& Target, Coord X, Coord FromY, Coord ToY, Rop Ink)
         for (Coord y = first; y < end; ++y, pixel += Target.Stride) *pixel = Ink.Apply(*pixel);
 }
 
+namespace {
+
+// A line one column across, steeper than a diagonal (a graph's trace from
+// column to column): two column runs, the second from the first step at
+// which the walk moves over.
+bool PaintColumnPair(const Device& Target, Point From, Point To, Rop Ink) {
+    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
+    if ((dx != 1 && dx != -1) || (dy > -2 && dy < 2)) return false;
+    const Coord steps = dy > 0 ? dy : -dy;
+    const Walk walk{From.Y, From.X, StepTo(From.Y, To.Y), dx, steps, 1, dx > 0 ? 1 : 0};
+    const Coord middle = From.Y + walk.SA * walk.FirstStepReaching(1, steps);
+    PaintColumn(Target, From.X, From.Y, middle, Ink);
+    PaintColumn(Target, To.X, middle, To.Y, Ink);
+    return true;
+}
+
+}  // namespace
+
 void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Closed, Rop Ink) {
     const std::size_t n = Points.size();
     const std::size_t segments = Closed ? n : n - 1;
     for (std::size_t i = 0; n > 1 && i < segments; ++i) {
         const Point from = Points[i], to = Points[(i + 1) % n];
-        if (PaintAxisSegment(Target, from, to, Ink)) continue;
+        if (PaintAxisSegment(Target, from, to, Ink) || PaintColumnPair(Target, from, to, Ink)) continue;
         WalkLine(from, to, Target.Clip, [&](Coord, Coord x, Coord y) {
             std::uint32_t& pixel = Target.Row(y)[x];
             pixel = Ink.Apply(pixel);

@@ -227,3 +227,30 @@ TEST(RasterStyledColumn, PaintsTheRunsOfItsWalk) {
                                     << "pixel " << column << "," << y << " of " << x << "," << from << " -> " << to;
                     }
 }
+
+// A solid line one column across, steeper than a diagonal, is painted as
+// two column runs: the same pixels as its walk, both ways across and up or
+// down, ends beyond the clip included.
+TEST(RasterSolidLine, OneColumnAcrossPaintsItsWalk) {
+    const auto board = [](TBitmap& Bitmap) {
+        Bitmap.SetSize(8, 60);
+        raster::Device device = raster::DeviceOf(*Bitmap.Canvas());
+        device.Clip = {1, 5, 7, 50};
+        return device;
+    };
+    for (const int x : {0, 1, 3, 6, 7})
+        for (const int dx : {-1, 1})
+            for (int from = -10; from <= 65; from += 5)
+                for (int dy = -45; dy <= 45; ++dy) {
+                    const raster::Stroke pen{raster::PenRop(TPenMode::pmXor, 0x00FF00), std::nullopt, 1, nullptr, false};
+                    const raster::Point ends[] = {{x, from}, {x + dx, from + dy}};
+                    TBitmap painted, walked;
+                    const raster::Device a = board(painted), b = board(walked);
+                    raster::DrawLine(a, ends[0], ends[1], pen);
+                    raster::PaintRuns(b, raster::TracePath(ends, false, b.Clip), pen);
+                    for (int y = 0; y < 60; ++y)
+                        for (int column = 0; column < 8; ++column)
+                            ASSERT_EQ(painted.ScanLine(y)[column], walked.ScanLine(y)[column])
+                                << "pixel " << column << "," << y << " of " << x << "," << from << " by " << dx << "," << dy;
+                }
+}
