@@ -138,20 +138,34 @@ void TColumnExtremes::DropBlocks(std::int64_t First) {
 // block of 16 and back from the last, then those blocks up to the first
 // whole block of 256, and so on.
 TValueRange TColumnExtremes::Extremes(const double* Values, std::size_t From, std::size_t To) const {
-    TValueRange range{Values[From], Values[From]};
-    const auto take = [&](int Level, std::int64_t Number) {
-        range.Low = std::min(range.Low, Values[Where(Level, Number, false) - FFirst]);
-        range.High = std::max(range.High, Values[Where(Level, Number, true) - FFirst]);
+    double least = Values[From], greatest = Values[From];
+    const auto values = [&](std::int64_t Begin, std::int64_t End) {
+        for (std::int64_t n = Begin; n < End; ++n) {
+            least = std::min(least, Values[n]);
+            greatest = std::max(greatest, Values[n]);
+        }
+    };
+    const auto blocks = [&](int Level, std::int64_t Begin, std::int64_t End) {
+        for (std::int64_t n = Begin; n < End; ++n) {
+            least = std::min(least, Values[Where(Level, n, false) - FFirst]);
+            greatest = std::max(greatest, Values[Where(Level, n, true) - FFirst]);
+        }
+    };
+    const auto units = [&](int Level, std::int64_t Begin, std::int64_t End) {
+        if (Level < 0)
+            values(Begin - FFirst, End - FFirst);
+        else
+            blocks(Level, Begin, End);
     };
     std::int64_t low = FFirst + static_cast<std::int64_t>(From), high = FFirst + static_cast<std::int64_t>(To) + 1;
     for (int level = -1;; ++level) {
         const std::int64_t wholeLow = (low + PartMask) >> PartBits, wholeHigh = high >> PartBits;
         if (level == Levels - 1 || wholeLow >= wholeHigh) {
-            for (std::int64_t n = low; n < high; ++n) take(level, n);
-            return range;
+            units(level, low, high);
+            return {least, greatest};
         }
-        for (std::int64_t n = low; n < wholeLow << PartBits; ++n) take(level, n);
-        for (std::int64_t n = wholeHigh << PartBits; n < high; ++n) take(level, n);
+        units(level, low, wholeLow << PartBits);
+        units(level, wholeHigh << PartBits, high);
         low = wholeLow;
         high = wholeHigh;
     }
