@@ -53,6 +53,21 @@ std::vector<raster::Point> DevicePoints(const TCanvas& Canvas, std::span<const T
     return points;
 }
 
+// The ink of a pen: the same pen draws hundreds of a graph's strokes, so
+// the last one's is kept (system colours resolve to fixed values).
+raster::Rop PenInk(const TPen& Pen) {
+    struct TInk {
+        bool Known = false;
+        TColor Color{};
+        TPenMode Mode{};
+        raster::Rop Ink;
+    };
+    thread_local TInk last;
+    if (!last.Known || Pen.Color() != last.Color || Pen.Mode() != last.Mode)
+        last = {true, Pen.Color(), Pen.Mode(), raster::PenRop(Pen.Mode(), ColorToPixel(Pen.Color()))};
+    return last.Ink;
+}
+
 // A one-pixel solid pen's line, most lines drawn (the graphs' traces,
 // outlines, grids), painted without the stroke of other pens; false for
 // those.
@@ -60,7 +75,7 @@ bool PaintOnePixelSolidLine(const TCanvas& Canvas, TPoint From, TPoint To) {
     const TPen& pen = *Canvas.Pen();
     if (pen.Width() > 1 || (pen.Style() != TPenStyle::psSolid && pen.Style() != TPenStyle::psInsideFrame)) return false;
     const raster::Point points[] = {DevicePoint(Canvas, From.X, From.Y), DevicePoint(Canvas, To.X, To.Y)};
-    const raster::Rop ink = raster::PenRop(pen.Mode(), ColorToPixel(pen.Color()));
+    const raster::Rop ink = PenInk(pen);
     if (From.X == To.X)  // the most frequent: a column of a trace
         raster::PaintColumn(raster::DeviceOf(Canvas), points[0].X, points[0].Y, points[1].Y, ink);
     else
