@@ -408,14 +408,16 @@ private:
 
     // The row the extended arithmetic above gives, worked out in doubles
     // where they are sure to agree (rows are worked out for every extreme
-    // of every column). Each of the four double operations is within 2^-53
-    // of its exact result and each extended one within 2^-64, so the two
-    // quotients lie within 2^-50 of each other, relative to their size
-    // (plus far less than 2^-900 where a result is subnormal): unless a
-    // whole number lies that close to the quotient, both have the same
-    // whole part. A zero range or a scale not finite gives no quotient here.
+    // of every column). Each of the four double operations (the range
+    // converted, the scale GH / range, the difference, the product) is
+    // within 2^-53 of its exact result and each extended one within 2^-64,
+    // so the two quotients lie within 2^-50 of each other, relative to their
+    // size (plus far less than 2^-900 where a product is subnormal; a
+    // subnormal difference is exact): unless a whole number lies that close
+    // to the quotient, both have the same whole part. A zero range or a
+    // scale not finite gives no quotient here.
     std::optional<TInt> QuickRow(double V) const {
-        const double q = (QuickMax - V) * static_cast<double>(GH) / QuickRange;
+        const double q = (QuickMax - V) * QuickScale;
         if (!(std::fabs(q) < 0x1p39)) return std::nullopt;
         const auto whole = static_cast<TInt>(q);
         const double fraction = std::fabs(q - static_cast<double>(whole));  // exact
@@ -589,7 +591,7 @@ private:
     const Extended VertMax = G.VertMaxVal();
     const Extended VertRange = Range();
     const double QuickMax = G.VertMaxVal();
-    const double QuickRange = static_cast<double>(VertRange);
+    const double QuickScale = static_cast<double>(GH) / static_cast<double>(VertRange);
     bool Over = false;
     bool Under = false;
     std::vector<TColumnRows> Rows;  // one trace's at a time
