@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/SysUtils.hpp"
@@ -50,6 +51,7 @@ void WriteSampleText(std::span<const double> Values, String& Text) {
 std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::int64_t Last, bool FullWidth) {
     __extension__ using TWide = __int128;
     std::vector<TColumnRun> runs;
+    runs.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, std::min(Last, Width < 0 ? -Width : Width)) + 1));
     if (!FullWidth) {
         for (std::int64_t d = 0; d <= std::min(Last, Width); ++d) runs.push_back({Left + d, d, d});
         return runs;
@@ -337,11 +339,26 @@ void TSampleList::CompactIfWasteful() {
     if (FUnused >= 4096 && FUnused >= FBlock.size() / 8) Compact();
 }
 
-// The new block has a quarter more room: a full list taking new samples
-// (the next compaction comes after about a seventh more) fills it instead
-// of copying it all to a block twice the size.
+// Texts lying in list order, as a full list taking samples keeps them, move
+// down in place while they fill at least half the block's room: nothing to
+// allocate and fault in. Otherwise they go to a new block with a quarter
+// more room, so that a full list taking samples fills it up to the next
+// compaction (after about a seventh more) instead of copying it all to a
+// block twice the size.
 void TSampleList::Compact() {
     const std::size_t used = FBlock.size() - FUnused;
+    if (used >= FBlock.capacity() / 2 && TextsInOrder()) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < FSpans.size(); ++i) {
+            TSpan& span = FSpans[i];
+            std::memmove(FBlock.data() + at, FBlock.data() + span.Offset, span.Length);
+            span.Offset = static_cast<std::uint32_t>(at);
+            at += span.Length;
+        }
+        FBlock.resize(at);
+        FUnused = 0;
+        return;
+    }
     String block;
     block.reserve(std::min(used + used / 4, MaxBlock));
     for (std::size_t i = 0; i < FSpans.size(); ++i) {
@@ -352,6 +369,15 @@ void TSampleList::Compact() {
     }
     FBlock = std::move(block);
     FUnused = 0;
+}
+
+bool TSampleList::TextsInOrder() const {
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < FSpans.size(); ++i) {
+        if (FSpans[i].Offset < end) return false;
+        end = std::size_t{FSpans[i].Offset} + FSpans[i].Length;
+    }
+    return true;
 }
 
 void TSampleList::PutFields(std::size_t Index, const TSampleFields& Sample, bool Replace) {

@@ -208,6 +208,8 @@ private:
     // characters make up an eighth of the block.
     void CompactIfWasteful();
     void Compact();
+    // Whether each text lies after the one before it.
+    bool TextsInOrder() const;
     // The fields of a sample in the columns of numbers at Index, inserted or
     // in place of what was there.
     void PutFields(std::size_t Index, const TSampleFields& Sample, bool Replace);

@@ -123,6 +123,45 @@ TEST(TSampleList, KeepsItsItemsAsAPlainStringList) {
     EXPECT_EQ(samples.Values(1), nullptr);  // no sample is left with a field
 }
 
+// A full list taking samples for long compacts its texts many times over,
+// moving them down in place while they lie in order and into a new block
+// once an edit put one out of order, and keeps every text.
+TEST(TSampleList, AFullListTakingSamplesForLongKeepsEveryText) {
+    TGenerator random;
+    TSampleList samples(TSampleReading::Numbers);
+    TStringList plain;
+    for (int step = 0; step < 60000; ++step) {
+        const String sample = std::to_string(step) + ";" + String(static_cast<std::size_t>(random.Random(60)), '7');
+        samples.Append(sample, 500);
+        plain.Add(sample);
+        if (plain.Count() > 500) plain.Delete(0);
+        if (step % 1999 == 1000) {  // longer than any: moved first, it would cover the next
+            const int at = plain.Count() - 1 - random.Random(100);
+            const String edit(120, '5');
+            samples.SetStrings(at, edit);
+            plain.SetStrings(at, edit);
+        }
+        if (step % 997 == 0) {
+            ASSERT_EQ(samples.Text(), plain.Text()) << "step " << step;
+        }
+    }
+    ExpectSameAs(samples, plain, 0, 0);
+    // A first text edited to lie last, then a compaction: moved first, it
+    // would cover the texts after it.
+    TSampleList edited(TSampleReading::Text);
+    TStringList expected;
+    for (int i = 0; i < 200; ++i) {
+        const String text(100, static_cast<char>('a' + i % 26));
+        edited.Append(text, 0);
+        expected.Add(text);
+    }
+    for (TStringList* list : {static_cast<TStringList*>(&edited), &expected}) {
+        list->SetStrings(0, String(3000, 'z'));
+        list->DeleteRange(100, 60);
+    }
+    EXPECT_EQ(edited.Text(), expected.Text());
+}
+
 TEST(TSampleList, AppendingToAFullListDropsTheOldestAsASecondChange) {
     TSampleList samples(TSampleReading::Text);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(samples.Append(std::to_string(i), 3), std::max(0, i - 2) > 0 ? 1 : 0);
