@@ -500,8 +500,8 @@ private:
 
     // One polyline through samples First .. First + Span. Within a column
     // only the first and last rows and the extremes show, so a column of
-    // many samples is drawn as three strokes; the last column, whose end
-    // pixel is left out, is drawn sample by sample.
+    // many samples is drawn as one stroke; the last column, whose end pixel
+    // is left out, is drawn sample by sample.
     void DrawTrace(int Trace, TInt First, TInt Span, const std::vector<TRun>& Columns) {
         Pen(Ink(G.TraceColor(Trace)));
         const double* v = Samples.Values(Trace) + First;
@@ -543,8 +543,9 @@ private:
 
     // The rows of the columns before the last drawn, into Rows; returns how
     // many. All are worked out before any is drawn: one after another, their
-    // divisions overlap in the processor. A row that cannot be worked out
-    // fails at the first column either way.
+    // arithmetic overlaps in the processor. A row that cannot be worked out
+    // (a zero range, a scale not finite) fails for every value, so at the
+    // first column either way.
     std::size_t WorkOutRows(int Trace, TInt First, TInt Span, const std::vector<TRun>& Columns) {
         const double* v = Samples.Values(Trace) + First;
         std::size_t c = 0;
