@@ -39,6 +39,20 @@ void OnePixelLines(benchmark::State& State) {
 }
 BENCHMARK(OnePixelLines);
 
+// A trace's column strokes as a graph draws them: short vertical runs
+// across the picture, Arg pixels long, one column after another.
+void OnePixelColumns(benchmark::State& State) {
+    const int length = static_cast<int>(State.range(0));
+    int x = 0;
+    Repeat(State, [&](TCanvas& c) {
+        const int y = 10 + x % 200;
+        c.MoveTo(x % 500, y);
+        c.LineTo(x % 500, y + length);
+        ++x;
+    });
+}
+BENCHMARK(OnePixelColumns)->Arg(1)->Arg(8)->Arg(40);
+
 void FilledRectangle(benchmark::State& State) {
     Repeat(State, [](TCanvas& c) { c.Rectangle(20, 20, 120, 80); });
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "base/qxBase.hpp"
 #include "base/qxDivisions.hpp"
@@ -227,14 +228,45 @@ private:
         else
             Pen(border == btNone ? clWhite : clBlack);
         C->Brush()->SetColor(Colour ? G.BGColor() : clWhite);
-        C->Rectangle(0, 0, ToInt(W), ToInt(H));
+        FillFrame();
         if (Colour) qxBase::DrawBorderEdge(C, qxBase::ToRect(0, 0, W, H), border);
+    }
+
+    // The area's rectangle, corners in any order.
+    TRect AreaBox() const {
+        const TRect box = qxBase::ToRect(L, T, W - R, H - B);
+        return {std::min(box.Left, box.Right), std::min(box.Top, box.Bottom), std::max(box.Left, box.Right),
+                std::max(box.Top, box.Bottom)};
+    }
+
+    // The frame's rectangle. Where the area's rectangle, drawn next, covers
+    // its box whole (a solid one-pixel pen copying its colour outlines it, the
+    // brush fills the rest), the frame's fill leaves that box out instead of
+    // painting it twice.
+    void FillFrame() {
+        const TPen& pen = *C->Pen();
+        const TRect inside = qxBase::ToRect(1, 1, W - 1, H - 1);
+        const TRect area = IntersectRect(AreaBox(), inside);
+        if (W < 3 || H < 3 || area.IsEmpty() || pen.Width() > 1 || pen.Style() != TPenStyle::psSolid ||
+            pen.Mode() != TPenMode::pmCopy) {
+            C->Rectangle(0, 0, ToInt(W), ToInt(H));
+            return;
+        }
+        MoveTo(0, 0);
+        LineTo(W - 1, 0);
+        LineTo(W - 1, H - 1);
+        LineTo(0, H - 1);
+        LineTo(0, 0);
+        C->FillRect({inside.Left, inside.Top, inside.Right, area.Top});
+        C->FillRect({inside.Left, area.Bottom, inside.Right, inside.Bottom});
+        C->FillRect({inside.Left, area.Top, area.Left, area.Bottom});
+        C->FillRect({area.Right, area.Top, inside.Right, area.Bottom});
     }
 
     void DrawArea() {
         Pen(Colour ? G.GraphColor() : clBlack);
         C->Brush()->SetColor(Colour ? G.GraphColor() : clWhite);
-        C->Rectangle(qxBase::ToRect(L, T, W - R, H - B));
+        C->Rectangle(AreaBox());
         if (Colour && G.CTL3D()) qxBase::DrawEdge3D(C, qxBase::ToRect(L - 1, T - 1, L + GW + 1, T + GH + 1), clGray, clWhite);
     }
 
@@ -368,9 +400,30 @@ private:
     // scale (a glitch in recorded data) lands far outside the area instead
     // of failing the picture.
     TInt RawRow(double V) const {
+        if (const auto row = QuickRow(V)) return *row;
         constexpr Extended Far = static_cast<Extended>(TInt{1} << 40);
-        const Extended q = FDiv((static_cast<Extended>(G.VertMaxVal()) - V) * GH, Range());
+        const Extended q = FDiv((VertMax - V) * GH, VertRange);
         return T + Trunc(std::clamp(q, -Far, Far));
+    }
+
+    // The row the extended arithmetic above gives, worked out in doubles
+    // where they are sure to agree (rows are worked out for every extreme
+    // of every column). Each of the four double operations (the range
+    // converted, the scale GH / range, the difference, the product) is
+    // within 2^-53 of its exact result and each extended one within 2^-64,
+    // so the two quotients lie within 2^-50 of each other, relative to their
+    // size (plus far less than 2^-900 where a product is subnormal; a
+    // subnormal difference is exact): unless a whole number lies that close
+    // to the quotient, both have the same whole part. A zero range or a
+    // scale not finite gives no quotient here.
+    std::optional<TInt> QuickRow(double V) const {
+        const double q = (QuickMax - V) * QuickScale;
+        if (!(std::fabs(q) < 0x1p39)) return std::nullopt;
+        const auto whole = static_cast<TInt>(q);
+        const double fraction = std::fabs(q - static_cast<double>(whole));  // exact
+        const double doubt = std::fabs(q) * 0x1p-49 + 0x1p-900;
+        if (fraction <= doubt || 1 - fraction <= doubt) return std::nullopt;
+        return T + whole;
     }
 
     // The row drawn for a raw row, noting where it left the area.
@@ -388,13 +441,14 @@ private:
     }
 
     // For N = 1 .. 8, the first sample of From .. To with fewer than N
-    // fields (NoSample when none).
+    // fields (NoSample when none). No sample has fewer than the fewest.
     static constexpr TInt NoSample = std::numeric_limits<TInt>::max();
     std::array<TInt, TraceCount + 1> FirstShort(TInt From, TInt To) const {
         std::array<TInt, TraceCount + 1> first;
         first.fill(NoSample);
         int least = TraceCount;
-        for (TInt k = From; k <= To && least > 0; ++k) {
+        const int fewest = Samples.FewestFields();
+        for (TInt k = From; k <= To && least > fewest; ++k) {
             const int fields = Samples.Fields(k);
             for (; least > fields; --least) first[static_cast<std::size_t>(least)] = k;
         }
@@ -438,31 +492,77 @@ private:
         DrawArrows();
     }
 
+    // The rows a column's strokes reach: where the line comes in, its top
+    // and bottom and where it leaves.
+    struct TColumnRows {
+        TInt In, Top, Bottom, Out;
+    };
+
     // One polyline through samples First .. First + Span. Within a column
     // only the first and last rows and the extremes show, so a column of
-    // many samples is drawn as three strokes; the last column, whose end
-    // pixel is left out, is drawn sample by sample.
+    // many samples is drawn as one stroke; the last column, whose end pixel
+    // is left out, is drawn sample by sample.
     void DrawTrace(int Trace, TInt First, TInt Span, const std::vector<TRun>& Columns) {
         Pen(Ink(G.TraceColor(Trace)));
         const double* v = Samples.Values(Trace) + First;
-        for (const TRun& run : Columns) {
-            if (run.D0 > Span) break;
-            const TInt d1 = std::min(run.D1, Span);
-            const TInt y0 = Clip(RawRow(v[run.D0]));
-            if (run.D0 == 0) MoveTo(run.X, y0);
-            LineTo(run.X, y0);
-            if (d1 == Span) {
-                for (TInt d = run.D0 + 1; d <= d1; ++d) LineTo(run.X, Clip(RawRow(v[d])));
-                break;
-            }
-            if (d1 == run.D0) continue;
-            const auto [low, high] = std::minmax_element(v + run.D0 + 1, v + d1 + 1);
-            const TInt a = Clip(RawRow(*low));
-            const TInt b = Clip(RawRow(*high));
-            LineTo(run.X, std::min(a, b));
-            LineTo(run.X, std::max(a, b));
-            LineTo(run.X, Clip(RawRow(v[d1])));
+        const std::size_t whole = WorkOutRows(Trace, First, Span, Columns);
+        for (std::size_t c = 0; c < whole; ++c) {
+            const TRun& run = Columns[c];
+            const TColumnRows& rows = Rows[c];
+            if (run.D0 == 0) MoveTo(run.X, rows.In);
+            LineTo(run.X, rows.In);
+            if (run.D1 != run.D0) DrawColumn(run.X, rows);
         }
+        if (whole == Columns.size() || Columns[whole].D0 > Span) return;
+        const TRun& last = Columns[whole];
+        for (TInt d = last.D0; d <= Span; ++d) {
+            const TInt y = Clip(RawRow(v[d]));
+            if (d == 0) MoveTo(last.X, y);
+            LineTo(last.X, y);
+        }
+    }
+
+    // The strokes In -> Top -> Bottom -> Out, each leaving out its end, as
+    // one: each covers the rows from its start to the row before its end,
+    // and with Top above Bottom together they cover one run of rows. The
+    // picture's pen copies its colour, so painting a row twice is painting
+    // it once.
+    void DrawColumn(TInt X, const TColumnRows& Rows) {
+        TInt top = std::numeric_limits<TInt>::max(), bottom = std::numeric_limits<TInt>::min();
+        const auto stroke = [&](TInt From, TInt To) {
+            if (From == To) return;
+            top = std::min({top, From, To > From ? To - 1 : To + 1});
+            bottom = std::max({bottom, From, To > From ? To - 1 : To + 1});
+        };
+        stroke(Rows.In, Rows.Top);
+        stroke(Rows.Top, Rows.Bottom);
+        stroke(Rows.Bottom, Rows.Out);
+        if (top <= bottom) Line(X, top, X, bottom + 1);
+        MoveTo(X, Rows.Out);
+    }
+
+    // The rows of the columns before the last drawn, into Rows; returns how
+    // many. All are worked out before any is drawn: one after another, their
+    // arithmetic overlaps in the processor. A row that cannot be worked out
+    // (a zero range, a scale not finite) fails for every value, so at the
+    // first column either way.
+    std::size_t WorkOutRows(int Trace, TInt First, TInt Span, const std::vector<TRun>& Columns) {
+        const double* v = Samples.Values(Trace) + First;
+        std::size_t c = 0;
+        Rows.resize(Columns.size());
+        for (; c < Columns.size() && Columns[c].D1 < Span; ++c) {
+            const TRun& run = Columns[c];
+            TColumnRows& rows = Rows[c];
+            rows.In = Clip(RawRow(v[run.D0]));
+            if (run.D1 == run.D0) continue;
+            const auto [low, high] = Samples.Extremes(Trace, First + run.D0 + 1, First + run.D1);
+            const TInt a = Clip(RawRow(low));
+            const TInt b = Clip(RawRow(high));
+            rows.Top = std::min(a, b);
+            rows.Bottom = std::max(a, b);
+            rows.Out = Clip(RawRow(v[run.D1]));
+        }
+        return c;
     }
 
     void DrawRangeMarkers() {
@@ -489,8 +589,13 @@ private:
     const qxSamples::TSampleList& Samples;
     const bool Colour;
     const TInt W, H, L, R, T, B, GW, GH;
+    const Extended VertMax = G.VertMaxVal();
+    const Extended VertRange = Range();
+    const double QuickMax = G.VertMaxVal();
+    const double QuickScale = static_cast<double>(GH) / static_cast<double>(VertRange);
     bool Over = false;
     bool Under = false;
+    std::vector<TColumnRows> Rows;  // one trace's at a time
 };
 
 }  // namespace

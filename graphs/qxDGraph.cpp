@@ -359,6 +359,8 @@ std::vector<TqxDGraph::TColumnLevels> TqxDGraph::ColumnLevels(const std::vector<
 
 // A column's changes after the first two go over the same pixels again:
 // the edge is drawn once, twice or three times to end where the trace does.
+// Columns where the level holds add to one line along the row up to the
+// next change or the trace's end: the same pixels, each painted once.
 void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vector<qxSamples::TColumnRun>& Runs,
                           const std::vector<TColumnLevels>& Columns, bool FirstHigh) {
     const int high = HighLevel(A, N);
@@ -366,11 +368,19 @@ void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vec
     const std::uint64_t bit = std::uint64_t{1} << ((N - 1) % 64);
     const auto level = [&](bool High) { return High ? high : low; };
     bool wasHigh = false;
+    bool held = false;  // the level holds up to column heldTo, not yet drawn
+    std::int64_t heldTo = 0;
     for (std::size_t c = 0; c < Columns.size(); ++c) {
         const TColumnLevels& column = Columns[c];
-        if (!(column.Drawn & bit)) return;
+        if (!(column.Drawn & bit)) break;
         if (c == 0) MoveTo(Canvas, A.L, level(FirstHigh));
         const std::int64_t x = Runs[c].X - FRightOffset;
+        if (c > 0 && !(column.Changed & bit)) {  // the first starts off the pen's place
+            held = true;
+            heldTo = x;
+            continue;
+        }
+        held = false;
         LineTo(Canvas, x, level(wasHigh));
         const bool isHigh = (column.Last & bit) != 0;
         if (column.Changed & bit) LineTo(Canvas, x, level(!wasHigh));
@@ -378,6 +388,7 @@ void TqxDGraph::DrawTrace(TCanvas* Canvas, const TArea& A, int N, const std::vec
         if (isHigh != wasHigh) LineTo(Canvas, x, level(isHigh));
         wasHigh = isHigh;
     }
+    if (held) LineTo(Canvas, heldTo, level(wasHigh));
 }
 
 void Register() {

@@ -70,6 +70,7 @@ public:
         FItems.assign(Count, Item);
         FFront = 0;
     }
+    void resize(std::size_t Count) { FItems.resize(FFront + Count); }
 
 private:
     auto Begin(std::size_t I) { return FItems.begin() + static_cast<std::ptrdiff_t>(FFront + I); }
@@ -79,6 +80,70 @@ private:
     }
     std::vector<T> FItems;
     std::size_t FFront = 0;
+};
+
+// The least and greatest of some values.
+struct TValueRange {
+    double Low, High;
+};
+
+// Where the least and the greatest of a column of values lie, by blocks of
+// 16, 256, ... 16^5 values, so that the extremes of a long stretch are read
+// from a few blocks instead of every value. A block names, for each
+// extreme, which of its 16 parts holds it (a nibble each): one byte a block,
+// about a fifteenth of a byte a value. Only whole blocks are kept (a stretch
+// reads no other), each worked out once when its last value comes. Blocks
+// are numbered from the first value the column ever held, so that dropping
+// values at the front moves nothing; a block that lost values at the front
+// is never read again and is left as it was.
+class TColumnExtremes {
+public:
+    // Values[Count - 1] was appended. Inline: most values complete no block.
+    void Append(const double* Values, std::size_t Count) {
+        if (((FFirst + static_cast<std::int64_t>(Count)) & PartMask) == 0) Completed(Values, Count);
+    }
+    // Values[Index] changed in place.
+    void Changed(const double* Values, std::size_t Count, std::size_t Index);
+    // Values[From ..] changed or moved (inserted or deleted there); all of
+    // them for From 0.
+    void Refresh(const double* Values, std::size_t Count, std::size_t From);
+    // Count values were dropped at the front.
+    void DropFront(std::size_t Count) {
+        const std::int64_t first = FFirst + static_cast<std::int64_t>(Count);
+        if ((first >> PartBits) != (FFirst >> PartBits)) DropBlocks(first);
+        FFirst = first;
+    }
+    // The extremes of Values[From .. To], From <= To.
+    TValueRange Extremes(const double* Values, std::size_t From, std::size_t To) const;
+
+private:
+    static constexpr int Levels = 5;
+    static constexpr int PartBits = 4;
+    static constexpr std::int64_t PartMask = (1 << PartBits) - 1;
+    // Blocks of Level hold 2^Shift(Level) values; level -1 is the values.
+    static constexpr int Shift(int Level) { return PartBits * (Level + 1); }
+    static int Part(std::uint8_t Block, bool High) { return High ? Block >> PartBits : Block & PartMask; }
+    std::uint8_t& Block(int Level, std::int64_t Number) {
+        return FBlocks[static_cast<std::size_t>(Level)][static_cast<std::size_t>(Number - (FFirst >> Shift(Level)))];
+    }
+    std::uint8_t Block(int Level, std::int64_t Number) const {
+        return FBlocks[static_cast<std::size_t>(Level)][static_cast<std::size_t>(Number - (FFirst >> Shift(Level)))];
+    }
+    // The number one past the last whole block of Level, for End values.
+    static std::int64_t WholeEnd(int Level, std::int64_t End) { return End >> Shift(Level); }
+    // Whether block Number of Level lost values at the front.
+    bool Cut(int Level, std::int64_t Number) const { return (Number << Shift(Level)) < FFirst; }
+    // The number of the least (High: greatest) value of unit Number of Level.
+    std::int64_t Where(int Level, std::int64_t Number, bool High) const;
+    // The blocks the last of Count values completed.
+    void Completed(const double* Values, std::size_t Count);
+    // The blocks before the one holding value First.
+    void DropBlocks(std::int64_t First);
+    // Whole block Number of Level, its parts below already worked out.
+    std::uint8_t Summary(const double* Values, int Level, std::int64_t Number) const;
+
+    std::int64_t FFirst = 0;  // the number of Values[0]
+    std::array<TSlidingVector<std::uint8_t>, Levels> FBlocks;
 };
 
 // What a graph's samples are read as.
@@ -117,9 +182,15 @@ public:
     // ---- numbers (TSampleReading::Numbers) ----
     // The number of fields of sample Index, up to eight.
     int Fields(std::int64_t Index) const { return FFields[static_cast<std::size_t>(Index)]; }
+    // The fewest fields any sample has (MaxFields when there is none), so
+    // that a look for shorter samples can stop.
+    int FewestFields() const;
     // Field Trace (1 to 8) of every sample, Count() of them, 0 where a
     // sample has fewer fields; none when no sample has that many.
     const double* Values(int Trace) const;
+    // The extremes of field Trace (1 up to the widest sample's fields) of
+    // samples From .. To, From <= To.
+    TValueRange Extremes(int Trace, std::int64_t From, std::int64_t To) const;
 
 protected:
     void ReplaceItems(std::vector<String> Items) override;
@@ -137,6 +208,8 @@ private:
     // characters make up an eighth of the block.
     void CompactIfWasteful();
     void Compact();
+    // Whether each text lies after the one before it.
+    bool TextsInOrder() const;
     // The fields of a sample in the columns of numbers at Index, inserted or
     // in place of what was there.
     void PutFields(std::size_t Index, const TSampleFields& Sample, bool Replace);
@@ -150,7 +223,9 @@ private:
     std::size_t FUnused = 0;  // characters in the block no sample uses
     TSlidingVector<TSpan> FSpans;
     TSlidingVector<std::uint8_t> FFields;
+    std::array<std::int64_t, MaxFields + 1> FWithFields{};  // how many samples have 0, 1, ... fields
     std::array<TSlidingVector<double>, MaxFields> FValues;  // only as many as the widest sample needs
+    std::array<TColumnExtremes, MaxFields> FExtremes;       // one for each of FValues in use
     int FWidth = 0;
 };
 

@@ -53,6 +53,36 @@ std::vector<raster::Point> DevicePoints(const TCanvas& Canvas, std::span<const T
     return points;
 }
 
+// The ink of a pen: the same pen draws hundreds of a graph's strokes, so
+// the last one's is kept (system colours resolve to fixed values).
+raster::Rop PenInk(const TPen& Pen) {
+    struct TInk {
+        bool Known = false;
+        TColor Color{};
+        TPenMode Mode{};
+        raster::Rop Ink;
+    };
+    thread_local TInk last;
+    if (!last.Known || Pen.Color() != last.Color || Pen.Mode() != last.Mode)
+        last = {true, Pen.Color(), Pen.Mode(), raster::PenRop(Pen.Mode(), ColorToPixel(Pen.Color()))};
+    return last.Ink;
+}
+
+// A one-pixel solid pen's line, most lines drawn (the graphs' traces,
+// outlines, grids), painted without the stroke of other pens; false for
+// those.
+bool PaintOnePixelSolidLine(const TCanvas& Canvas, TPoint From, TPoint To) {
+    const TPen& pen = *Canvas.Pen();
+    if (pen.Width() > 1 || (pen.Style() != TPenStyle::psSolid && pen.Style() != TPenStyle::psInsideFrame)) return false;
+    const raster::Point points[] = {DevicePoint(Canvas, From.X, From.Y), DevicePoint(Canvas, To.X, To.Y)};
+    const raster::Rop ink = PenInk(pen);
+    if (From.X == To.X)  // the most frequent: a column of a trace
+        raster::PaintColumn(raster::DeviceOf(Canvas), points[0].X, points[0].Y, points[1].Y, ink);
+    else
+        raster::PaintSolidPath(raster::DeviceOf(Canvas), points, false, ink);
+    return true;
+}
+
 raster::Box DeviceBox(const TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
     const raster::Point a = DevicePoint(Canvas, X1, Y1);
     const raster::Point b = DevicePoint(Canvas, X2, Y2);
@@ -116,6 +146,10 @@ void TCanvas::MoveTo(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
+    if (PaintOnePixelSolidLine(*this, FPenPos, {X, Y})) {
+        FPenPos = {X, Y};
+        return;
+    }
     if (const auto stroke = StrokeOf(*FPen, *FBrush))
         raster::DrawLine(raster::DeviceOf(*this), DevicePoint(*this, FPenPos.X, FPenPos.Y),
                          DevicePoint(*this, X, Y), *stroke);

@@ -75,9 +75,24 @@ std::optional<TWholePart> WholePart(const TParts& Parts) {
     return TWholePart{whole, fraction < half ? -1 : fraction == half ? 0 : 1};
 }
 
+// Below 2^53 in magnitude, where nearly every value lies: 1.5 * 2^63 added
+// leaves a sum whose last bit is worth one, so the sum less that is X
+// rounded to a whole number, stepped back toward zero where it went past
+// X; a whole number that size converts exactly through a double. All in
+// registers: taking the value apart goes through memory, which the
+// processor forwards slowly from the 10-byte store.
+std::optional<std::int64_t> SmallTrunc(Extended X) {
+    constexpr Extended Shifter = 0x1.8p63L;
+    if (!(std::fabs(X) < 0x1p53L)) return std::nullopt;
+    Extended whole = (X + Shifter) - Shifter;
+    if (X >= 0 ? whole > X : whole < X) whole += X >= 0 ? -1 : 1;
+    return static_cast<std::int64_t>(static_cast<double>(whole));
+}
+
 }  // namespace
 
 std::int64_t Trunc(Extended X) {
+    if (const auto small = SmallTrunc(X)) return *small;
     const TParts parts = Decompose(X);
     const auto whole = parts.Finite ? WholePart(parts) : std::nullopt;
     if (!whole) OutsideInt64(X, "Trunc");

@@ -4,17 +4,6 @@
 
 namespace raster {
 
-Device DeviceOf(const TCanvas& Canvas) {
-    const TSurface& surface = Canvas.Surface();
-    const TRect clip = Canvas.SurfaceClip();
-    Device device;
-    if (!surface.Pixels || clip.IsEmpty()) return device;
-    device.Pixels = surface.Pixels;
-    device.Stride = surface.Width;
-    device.Clip = {clip.Left, clip.Top, clip.Right, clip.Bottom};
-    return device;
-}
-
 void SteppedCeil::Start(Wide Numerator, Coord Slope, Coord Rows) {
     Height = Rows;
     Step = static_cast<Coord>(FloorDiv(Slope, Height));

@@ -82,8 +82,17 @@ struct Device {
 };
 
 // The device of a canvas: its surface, clipped to the canvas's clip.
-// An unbound canvas yields an empty clip.
-Device DeviceOf(const TCanvas& Canvas);
+// An unbound canvas yields an empty clip. Inline: every stroke asks.
+inline Device DeviceOf(const TCanvas& Canvas) {
+    const TSurface& surface = Canvas.Surface();
+    const TRect clip = Canvas.SurfaceClip();
+    Device device;
+    if (!surface.Pixels || clip.IsEmpty()) return device;
+    device.Pixels = surface.Pixels;
+    device.Stride = surface.Width;
+    device.Clip = {clip.Left, clip.Top, clip.Right, clip.Bottom};
+    return device;
+}
 // Canvas coordinates to device coordinates.
 inline Coord DeviceX(const TCanvas& Canvas, int X) { return Coord{X} + Canvas.Origin().X; }
 inline Coord DeviceY(const TCanvas& Canvas, int Y) { return Coord{Y} + Canvas.Origin().Y; }

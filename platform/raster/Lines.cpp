@@ -32,6 +32,12 @@ void StepsInside(Coord A0, Coord SA, Coord Lo, Coord Hi, Coord& First, Coord& En
 
 Coord StepTo(Coord From, Coord To) { return To >= From ? 1 : -1; }
 
+// The coordinates From up to To, To left out, inside [Lo, Hi): [First, End).
+void AxisRun(Coord From, Coord To, Coord Lo, Coord Hi, Coord& First, Coord& End) {
+    First = std::max(From <= To ? From : To + 1, Lo);
+    End = std::min(From <= To ? To : From + 1, Hi);
+}
+
 // Calls Visit(i, x, y) for the pixels of the line From -> To inside
 // Window, its end point left out, i counting major-axis steps from From.
 // Returns the step count.
@@ -52,20 +58,24 @@ Coord WalkLine(Point From, Point To, const Box& Window, Visitor&& Visit) {
     w.DB = std::min(dx, dy);
     w.C = w.SB > 0 ? 1 : 0;
 
-    Coord first, end, kLo, kHi;
-    StepsInside(w.A0, w.SA, xMajor ? Window.Left : Window.Top, xMajor ? Window.Right : Window.Bottom,
-                first, end);
-    StepsInside(w.B0, w.SB, xMajor ? Window.Top : Window.Left, xMajor ? Window.Bottom : Window.Right,
-                kLo, kHi);
-    // Steps 0..steps-1: the end point is left out.
-    first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, steps)});
-    end = std::min({end, steps, w.FirstStepReaching(kHi, steps)});
-    if (first >= end) return steps;
-
-    const Wide twoDA = Wide{2} * w.DA;
-    const Wide numerator = w.Numerator(first);
-    Coord k = static_cast<Coord>(FloorDiv(numerator, twoDA));
-    Coord error = static_cast<Coord>(numerator - twoDA * k);
+    // A line inside the window, most lines, starts at its first step with
+    // no division (those in 128 bits cost more than a short line's pixels).
+    Coord first = 0, end = steps, k = 0, error = w.DA - w.C;
+    if (!Window.Contains(From.X, From.Y) || !Window.Contains(To.X, To.Y)) {
+        Coord kLo, kHi;
+        StepsInside(w.A0, w.SA, xMajor ? Window.Left : Window.Top, xMajor ? Window.Right : Window.Bottom,
+                    first, end);
+        StepsInside(w.B0, w.SB, xMajor ? Window.Top : Window.Left, xMajor ? Window.Bottom : Window.Right,
+                    kLo, kHi);
+        // Steps 0..steps-1: the end point is left out.
+        first = std::max({first, Coord{0}, w.FirstStepReaching(kLo, steps)});
+        end = std::min({end, steps, w.FirstStepReaching(kHi, steps)});
+        if (first >= end) return steps;
+        const Wide twoDA = Wide{2} * w.DA;
+        const Wide numerator = w.Numerator(first);
+        k = static_cast<Coord>(FloorDiv(numerator, twoDA));
+        error = static_cast<Coord>(numerator - twoDA * k);
+    }
     const Coord errorStep = 2 * w.DB;
     const Coord errorLimit = 2 * w.DA;
     for (Coord i = first; i < end; ++i) {
@@ -133,6 +143,41 @@ void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen) {
     DrawPolyline(Target, points, Pen);
 }
 
+namespace {
+
+// The pixels of a styled one-pixel column, as the runs of its walk paint
+// them (a run a pixel, pixel i taking the pattern at i), without gathering
+// the runs: the graphs' dotted grids. The rows are visited top down, the
+// pattern followed forward or back.
+void PaintStyledColumn(const Device& Target, Point From, Point To, const Stroke& Pen) {
+    const Box& clip = Target.Clip;
+    if (From.X < clip.Left || From.X >= clip.Right) return;
+    Coord first = 0, end = 0;
+    AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
+    if (first >= end) return;
+    const DashPattern& dash = *Pen.Pattern;
+    const Coord step = StepTo(From.Y, To.Y);
+    // Where the top row lies in the pattern: its segment and the pixels of
+    // it before the top row, counted the way the rows go.
+    std::int64_t position = (first - From.Y) * step % dash.Period;
+    int segment = 0;
+    while (position >= dash.Lengths[static_cast<std::size_t>(segment)])
+        position -= dash.Lengths[static_cast<std::size_t>(segment++)];
+    if (step < 0) position = dash.Lengths[static_cast<std::size_t>(segment)] - 1 - position;
+    std::uint32_t* pixel = Target.Row(first) + From.X;
+    for (Coord y = first; y < end; ++y, pixel += Target.Stride) {
+        if (segment % 2 == 0)
+            *pixel = Pen.Ink.Apply(*pixel);
+        else if (Pen.Gap)
+            *pixel = Pen.Gap->Apply(*pixel);
+        if (++position < dash.Lengths[static_cast<std::size_t>(segment)]) continue;
+        position = 0;
+        segment = (segment + (step > 0 ? 1 : dash.Count - 1)) % dash.Count;
+    }
+}
+
+}  // namespace
+
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen) {
     if (Target.Clip.Empty()) return;
     if (Pen.Width > 1 && CoversClip(Target.Clip, Points, Pen.Width)) {
@@ -143,6 +188,8 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
         WideStroke stroke(Target.Clip, Pen.Width);
         stroke.AddPath(Points, false);
         stroke.Pixels().Paint(Target, Pen.Ink);
+    } else if (Pen.Pattern && Points.size() == 2 && Points[0].X == Points[1].X) {
+        PaintStyledColumn(Target, Points[0], Points[1], Pen);
     } else if (Pen.Pattern) {
         PaintRuns(Target, TracePath(Points, false, Target.Clip), Pen);
     } else {
@@ -151,12 +198,6 @@ void DrawPolyline(const Device& Target, std::span<const Point> Points, const Str
 }
 
 namespace {
-
-// The coordinates From up to To, To left out, inside [Lo, Hi): [First, End).
-void AxisRun(Coord From, Coord To, Coord Lo, Coord Hi, Coord& First, Coord& End) {
-    First = std::max(From <= To ? From : To + 1, Lo);
-    End = std::min(From <= To ? To : From + 1, Hi);
-}
 
 // The pixels of an axis-parallel segment (outlines, tracks, grids, most
 // lines drawn), as the walk gives them, without walking; false for others.
@@ -170,12 +211,39 @@ bool PaintAxisSegment(const Device& Target, Point From, Point To, Rop Ink) {
         return true;
     }
     if (From.X != To.X) return false;
-    if (From.X < clip.Left || From.X >= clip.Right) return true;
-    AxisRun(From.Y, To.Y, clip.Top, clip.Bottom, first, end);
-    for (Coord y = first; y < end; ++y) {
-        std::uint32_t& pixel = Target.Row(y)[From.X];
-        pixel = Ink.Apply(pixel);
-    }
+    PaintColumn(Target, From.X, From.Y, To.Y, Ink);
+    return true;
+}
+
+}  // namespace
+
+void PaintColumn(const Device& Target, Coord X, Coord FromY, Coord ToY, Rop Ink) {
+    const Box& clip = Target.Clip;
+    if (X < clip.Left || X >= clip.Right) return;
+    Coord first = 0, end = 0;
+    AxisRun(FromY, ToY, clip.Top, clip.Bottom, first, end);
+    if (first >= end) return;
+    std::uint32_t* pixel = Target.Row(first) + X;
+    // A plain colour is stored without reading the pixels first.
+    if (Ink.And == 0)
+        for (Coord y = first; y < end; ++y, pixel += Target.Stride) *pixel = Ink.Xor;
+    else
+        for (Coord y = first; y < end; ++y, pixel += Target.Stride) *pixel = Ink.Apply(*pixel);
+}
+
+namespace {
+
+// A line one column across, steeper than a diagonal (a graph's trace from
+// column to column): two column runs, the second from the first step at
+// which the walk moves over.
+bool PaintColumnPair(const Device& Target, Point From, Point To, Rop Ink) {
+    const Coord dx = To.X - From.X, dy = To.Y - From.Y;
+    if ((dx != 1 && dx != -1) || (dy > -2 && dy < 2)) return false;
+    const Coord steps = dy > 0 ? dy : -dy;
+    const Walk walk{From.Y, From.X, StepTo(From.Y, To.Y), dx, steps, 1, dx > 0 ? 1 : 0};
+    const Coord middle = From.Y + walk.SA * walk.FirstStepReaching(1, steps);
+    PaintColumn(Target, From.X, From.Y, middle, Ink);
+    PaintColumn(Target, To.X, middle, To.Y, Ink);
     return true;
 }
 
@@ -186,7 +254,7 @@ void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Cl
     const std::size_t segments = Closed ? n : n - 1;
     for (std::size_t i = 0; n > 1 && i < segments; ++i) {
         const Point from = Points[i], to = Points[(i + 1) % n];
-        if (PaintAxisSegment(Target, from, to, Ink)) continue;
+        if (PaintAxisSegment(Target, from, to, Ink) || PaintColumnPair(Target, from, to, Ink)) continue;
         WalkLine(from, to, Target.Clip, [&](Coord, Coord x, Coord y) {
             std::uint32_t& pixel = Target.Row(y)[x];
             pixel = Ink.Apply(pixel);

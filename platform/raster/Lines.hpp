@@ -22,6 +22,9 @@ std::vector<PathRun> TracePath(std::span<const Point> Points, bool Closed, const
 // ends with its disc.
 void DrawLine(const Device& Target, Point From, Point To, const Stroke& Pen);
 void DrawPolyline(const Device& Target, std::span<const Point> Points, const Stroke& Pen);
+// A solid one-pixel line down or up column X from row FromY to ToY, ToY
+// left out, as the walk would paint it.
+void PaintColumn(const Device& Target, Coord X, Coord FromY, Coord ToY, Rop Ink);
 // A solid one-pixel path painted as it is walked: the same pixels as
 // painting the runs of TracePath, without gathering them.
 void PaintSolidPath(const Device& Target, std::span<const Point> Points, bool Closed, Rop Ink);

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ControlProbe.hpp"
 #include "TestSupport.hpp"
+#include "base/qxDrawing.hpp"
 #include "package/qxGlowpanelReg.hpp"
 #include "platform/Clipbrd.hpp"
 #include "platform/SysUtils.hpp"
@@ -702,6 +704,77 @@ TEST_F(AGraphTest, ManySamplesPerColumnDrawWhatOneLineEachWould) {
     EXPECT_EQ(Picture(Shown(), kLegend), part);
 }
 
+// Each row is the whole part of the scale's extended arithmetic, also for
+// values whose row changes within a hair of them (every row's edge, one
+// step of a double either side), on the scale's ends and far beyond it.
+TEST_F(AGraphTest, RowsAreThoseOfTheExtendedArithmeticAtEveryRowsEdge) {
+    TracesOnly();
+    Graph->SetTraces({Trace1});
+    std::vector<double> values;
+    for (int k = -2; k <= 147; ++k) {
+        const double edge = static_cast<double>(100.0L - k * 100.0L / 145);
+        for (const double v : {std::nextafter(edge, -DBL_MAX), edge, std::nextafter(edge, DBL_MAX)}) values.push_back(v);
+    }
+    for (const double v : {0.0, -0.0, 100.0, DBL_MAX, -DBL_MAX, 1e-310, -1e-310, 1e30, -1e30, 5e-324})
+        values.push_back(v);
+    // The area shows 387 samples at a time.
+    for (std::size_t first = 0; first < values.size(); first += 380) {
+        const std::size_t count = std::min<std::size_t>(387, values.size() - first);
+        Graph->LstValues()->Clear();
+        Graph->Paint();
+        TBitmap picture;
+        picture.Assign(Form.BackBuffer());
+        TCanvas* canvas = picture.Canvas();
+        canvas->Pen()->SetColor(clLime);
+        for (std::size_t d = 0; d < count; ++d) {
+            const long double q = (100.0L - values[first + d]) * 145 / 100;
+            const int y = static_cast<int>(std::clamp(4 + std::trunc(std::clamp(q, -1e12L, 1e12L)), 4.0L, 148.0L));
+            if (d == 0) canvas->MoveTo(35 + static_cast<int>(d), y);
+            canvas->LineTo(35 + static_cast<int>(d), y);
+        }
+        for (std::size_t d = 0; d < count; ++d) Graph->AddValues(FloatToShortest(values[first + d]), false);
+        Graph->Paint();
+        EXPECT_EQ(Picture(Shown(), kLegend), Picture(picture, kLegend)) << "from value " << first;
+    }
+}
+
+// The frame and the area look as their rectangles drawn one over the other,
+// wherever the margins put the area: inside, on the frame's edge, beyond
+// it, reversed, or with no room at all.
+TEST_F(AGraphTest, FrameAndAreaLookAsTheirRectanglesDrawnInTurn) {
+    TracesOnly();
+    struct {
+        int Left, Top, Right, Bottom;
+    } const margins[] = {{35, 4, 4, 20}, {0, 0, 0, 0}, {1, 1, 1, 1}, {-5, -3, -7, -2}, {300, 4, 200, 20},
+                         {35, 100, 4, 100}, {212, 4, 213, 20}, {35, 4, 390, 20}};
+    for (const TBorderType border : {btNone, btRaised, btLowered, btSingle})
+        for (const auto& m : margins) {
+            Graph->SetBorder(border);
+            Graph->SetLeftMargin(m.Left);
+            Graph->SetTopMargin(m.Top);
+            Graph->SetRightMargin(m.Right);
+            Graph->SetBottomMargin(m.Bottom);
+            Graph->Paint();
+            TBitmap expected;
+            expected.SetSize(Graph->Width(), Graph->Height());
+            TCanvas* c = expected.Canvas();
+            const int w = Graph->Width(), h = Graph->Height();
+            c->Pen()->SetColor(border == btSingle ? clBlack : Graph->BGColor());
+            c->Brush()->SetColor(Graph->BGColor());
+            c->Rectangle(0, 0, w, h);
+            qxBase::DrawBorderEdge(c, Rect(0, 0, w, h), border);
+            c->Pen()->SetColor(Graph->GraphColor());
+            c->Brush()->SetColor(Graph->GraphColor());
+            c->Rectangle(m.Left, m.Top, w - m.Right, h - m.Bottom);
+            qxBase::DrawEdge3D(c, Rect(m.Left - 1, m.Top - 1, w - m.Right + 1, h - m.Bottom + 1), clGray, clWhite);
+            TBitmap shown;
+            shown.SetSize(w, h);
+            shown.Canvas()->CopyRect(Rect(0, 0, w, h), Form.BackBuffer()->Canvas(), Rect(0, 0, w, h));
+            EXPECT_TRUE(SamePixels(shown, expected)) << "margins " << m.Left << "," << m.Top << "," << m.Right << ","
+                                                     << m.Bottom << ", border " << static_cast<int>(border);
+        }
+}
+
 TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {
     TracesOnly();
     Graph->SetValuePosition(vpFullWidth);
@@ -714,6 +787,42 @@ TEST_F(AGraphTest, ChangesMadeThroughTheListShowAtTheNextPaint) {
     EXPECT_EQ(AreaRow(RowOf(90)), "0:G");
     Graph->AddValues("90", true);  // after a change behind its back, AddValues too
     EXPECT_EQ(AreaRow(RowOf(30)), "0:G,1:K");  // the first two samples share the left edge
+}
+
+// Columns of many samples read their extremes from blocks kept through
+// every change of the list: after each edit the graph looks as it does
+// with the same samples loaded afresh.
+TEST_F(AGraphTest, EditsOfTheSamplesShowAsTheSameSamplesLoadedAfresh) {
+    TracesOnly();
+    Graph->SetValuePosition(vpFullWidth);
+    Graph->SetTraces({Trace1, Trace2, Trace3});
+    Graph->SetMaxItems(60000);
+    std::uint32_t seed = 11;
+    const auto next = [&](int Range) { return static_cast<int>(((seed = seed * 1664525u + 1013904223u) >> 8) % Range); };
+    const auto sample = [&] {
+        return std::to_string(next(120) - 10) + ";" + std::to_string(next(100)) + (next(9) ? ";" + std::to_string(next(100)) : "");
+    };
+    for (int i = 0; i < 70000; ++i) Graph->AddValues(sample(), false);
+    TStringList* values = Graph->LstValues();
+    const std::function<void()> edits[] = {
+        [&] { values->SetStrings(next(values->Count()), "300;-50;50"); },
+        [&] { values->Insert(next(values->Count()), sample()); },
+        [&] { values->Delete(next(values->Count())); },
+        [&] { values->DeleteRange(next(values->Count() / 2), 700); },
+        [&] { values->Delete(0); },
+        [&] { Graph->AddValues(sample(), false); },
+        [&] { Graph->SetMaxItems(values->Count() - 300); },
+    };
+    TBitmap edited;
+    for (int round = 0; round < 3; ++round)
+        for (const auto& edit : edits) {
+            edit();
+            Graph->Paint();
+            edited.Assign(Form.BackBuffer());
+            values->SetText(values->Text());
+            Graph->Paint();
+            ASSERT_TRUE(SamePixels(edited, *Form.BackBuffer())) << "round " << round;
+        }
 }
 
 TEST_F(AGraphTest, SubDivisionTicksFollowTheirGridLines) {

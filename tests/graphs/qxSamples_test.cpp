@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -122,6 +123,45 @@ TEST(TSampleList, KeepsItsItemsAsAPlainStringList) {
     EXPECT_EQ(samples.Values(1), nullptr);  // no sample is left with a field
 }
 
+// A full list taking samples for long compacts its texts many times over,
+// moving them down in place while they lie in order and into a new block
+// once an edit put one out of order, and keeps every text.
+TEST(TSampleList, AFullListTakingSamplesForLongKeepsEveryText) {
+    TGenerator random;
+    TSampleList samples(TSampleReading::Numbers);
+    TStringList plain;
+    for (int step = 0; step < 60000; ++step) {
+        const String sample = std::to_string(step) + ";" + String(static_cast<std::size_t>(random.Random(60)), '7');
+        samples.Append(sample, 500);
+        plain.Add(sample);
+        if (plain.Count() > 500) plain.Delete(0);
+        if (step % 1999 == 1000) {  // longer than any: moved first, it would cover the next
+            const int at = plain.Count() - 1 - random.Random(100);
+            const String edit(120, '5');
+            samples.SetStrings(at, edit);
+            plain.SetStrings(at, edit);
+        }
+        if (step % 997 == 0) {
+            ASSERT_EQ(samples.Text(), plain.Text()) << "step " << step;
+        }
+    }
+    ExpectSameAs(samples, plain, 0, 0);
+    // A first text edited to lie last, then a compaction: moved first, it
+    // would cover the texts after it.
+    TSampleList edited(TSampleReading::Text);
+    TStringList expected;
+    for (int i = 0; i < 200; ++i) {
+        const String text(100, static_cast<char>('a' + i % 26));
+        edited.Append(text, 0);
+        expected.Add(text);
+    }
+    for (TStringList* list : {static_cast<TStringList*>(&edited), &expected}) {
+        list->SetStrings(0, String(3000, 'z'));
+        list->DeleteRange(100, 60);
+    }
+    EXPECT_EQ(edited.Text(), expected.Text());
+}
+
 TEST(TSampleList, AppendingToAFullListDropsTheOldestAsASecondChange) {
     TSampleList samples(TSampleReading::Text);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(samples.Append(std::to_string(i), 3), std::max(0, i - 2) > 0 ? 1 : 0);
@@ -174,4 +214,100 @@ TEST(TSampleList, BothGraphsTakeSamplesOfNumbers) {
     EXPECT_EQ(digital.AddValues(levels, false), 1);
     EXPECT_EQ(digital.AddValues(std::span<const bool>(), false), 2);
     EXPECT_EQ(digital.LstValues()->Text(), "1001\r\n\r\n");
+}
+
+namespace {
+
+// A sample of up to eight fields, with repeated values, signed zeros, huge
+// values and fields that read 0 ("nan", empty, text).
+String ExtremesSample(TGenerator& Random) {
+    static const char* const odd[] = {"nan", "", "x", "-0", "1e308", "-1e308", "inf"};
+    String sample;
+    const int fields = Random.Random(9);
+    for (int f = 0; f < fields; ++f) {
+        const int kind = Random.Random(20);
+        sample += f ? ";" : "";
+        sample += kind < 2 ? String(odd[Random.Random(7)]) : std::to_string(Random.Random(kind < 10 ? 7 : 2000) - 1000);
+    }
+    return sample;
+}
+
+// The fewest fields of any sample, and the extremes of some stretches of
+// each trace, short and middling ones at any place and long ones over most
+// of the list, against a walk over every sample.
+void ExpectExtremesOfEveryValue(const TSampleList& Samples, TGenerator& Random, int Stretches) {
+    const int count = Samples.Count();
+    int fewest = MaxFields;
+    for (int i = 0; i < count; ++i) fewest = std::min(fewest, Samples.Fields(i));
+    ASSERT_EQ(Samples.FewestFields(), fewest);
+    for (int t = 1; count > 0 && t <= MaxFields && Samples.Values(t); ++t) {
+        const double* values = Samples.Values(t);
+        for (int s = 0; s < Stretches; ++s) {
+            const bool longOne = s % 3 == 2;
+            const int from = longOne ? Random.Random(std::min(count, 40)) : Random.Random(count);
+            const int to = longOne ? count - 1 - Random.Random(std::min(count - from, 40))
+                                   : from + Random.Random(std::min(count - from, s % 3 ? 70000 : 600));
+            const auto [low, high] = std::minmax_element(values + from, values + to + 1);
+            const TValueRange range = Samples.Extremes(t, from, to);
+            ASSERT_EQ(range.Low, *low) << "trace " << t << ", samples " << from << " to " << to << " of " << count;
+            ASSERT_EQ(range.High, *high) << "trace " << t << ", samples " << from << " to " << to << " of " << count;
+        }
+    }
+}
+
+}  // namespace
+
+// The extremes read from the blocks are those of every value, and the
+// fewest fields those of every sample, after every kind of change: appends at a limit that drops the front, inserts, edits
+// and deletes anywhere, a load, a copy and clearing.
+TEST(TSampleList, ExtremesByBlocksAreThoseOfEveryValue) {
+    TGenerator random;
+    TSampleList samples(TSampleReading::Numbers);
+    for (int step = 0; step < 30000; ++step) {
+        const String sample = ExtremesSample(random);
+        const int count = samples.Count();
+        switch (random.Random(count < 20 ? 2 : 24)) {
+            case 0:
+                samples.Insert(random.Random(count + 1), sample);
+                break;
+            case 1:
+                samples.SetStrings(random.Random(count), sample);
+                break;
+            case 2: {
+                const int at = random.Random(count);
+                samples.DeleteRange(at, random.Random(count - at) / 8);
+                break;
+            }
+            case 3:
+                samples.Delete(random.Random(count));
+                break;
+            case 4:
+                samples.Trim(count - random.Random(count / 4 + 1));
+                break;
+            case 5: {
+                const double values[] = {random.Random(100) - 50.0, std::nan(""), -0.0};
+                samples.Append(std::span(values, static_cast<std::size_t>(random.Random(4))), count);
+                break;
+            }
+            default:
+                samples.Append(sample, step < 15000 ? 0 : 3000 + random.Random(2000));
+                break;
+        }
+        if (step == 10000) samples.SetText(samples.Text() + "1;2\r3\n\n4");
+        if (step == 20000) {
+            TStringList plain;
+            plain.Assign(&samples);
+            samples.Assign(&plain);
+        }
+        if (step == 25000) samples.Clear();
+        ExpectExtremesOfEveryValue(samples, random, 6);
+    }
+    // Long enough for the largest blocks, full and at the front of a ring.
+    TSampleList ring(TSampleReading::Numbers);
+    for (int i = 0; i < (1 << 20) + 70000; ++i) {
+        const double value[] = {static_cast<double>(random.Random(1 << 30))};
+        ring.Append(value, (1 << 20) + 40000);
+        if (i == (1 << 20) + 1000) ExpectExtremesOfEveryValue(ring, random, 60);
+    }
+    ExpectExtremesOfEveryValue(ring, random, 60);
 }

@@ -113,7 +113,8 @@ TEST(TruncAndRound, AgreeWithTheFloatingPointUnitEverywhere) {
     std::vector<Extended> values = {0.0L, -0.0L, 0.5L, -0.5L, 1.5L, -2.5L, TwoTo63, -TwoTo63, TwoTo63 - 1,
                                     -TwoTo63 - 1, TwoTo63 - 0.5L, -TwoTo63 + 0.5L, NaN, Inf, -Inf,
                                     std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max(),
-                                    std::numeric_limits<Extended>::min()};
+                                    std::numeric_limits<Extended>::min(), 0x1p53L, -0x1p53L, 0x1p53L - 0.5L,
+                                    -0x1p53L + 0.5L, 0x1p53L + 1, 0x1p52L + 0.5L, -0x1p52L - 0.5L};
     std::mt19937_64 random(11);
     for (int i = 0; i < 200000; ++i) {
         // Exponents around the integer range, where the cases lie, and

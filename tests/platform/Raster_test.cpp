@@ -14,6 +14,7 @@
 
 #include "platform/Graphics.hpp"
 #include "platform/raster/Blits.hpp"
+#include "platform/raster/Lines.hpp"
 #include "platform/raster/Polygons.hpp"
 #include "platform/raster/Shapes.hpp"
 #include "platform/raster/WidePen.hpp"
@@ -191,3 +192,65 @@ TEST(RasterBlendMask, EveryWidthBlendsEachPixelOnceInsideTheClip) {
 }
 
 }  // namespace
+
+// A styled column is painted pixel by pixel, without gathering its runs:
+// the same pixels as painting the runs of its walk, for every pattern, both
+// ways, any length, ends beyond the clip, with and without the gaps filled,
+// in a mode that reads the pixels.
+TEST(RasterStyledColumn, PaintsTheRunsOfItsWalk) {
+    const raster::DashPattern* patterns[] = {raster::DashOf(TPenStyle::psDot), raster::DashOf(TPenStyle::psDash),
+                                             raster::DashOf(TPenStyle::psDashDot),
+                                             raster::DashOf(TPenStyle::psDashDotDot)};
+    const raster::DashPattern odd{{1, 5, 2, 7}, 4, 15};
+    const auto board = [](TBitmap& Bitmap) {
+        Bitmap.SetSize(7, 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 7; ++x) Bitmap.ScanLine(y)[x] = static_cast<std::uint32_t>(x * 40 + y) * 0x10203u;
+        raster::Device device = raster::DeviceOf(*Bitmap.Canvas());
+        device.Clip = {1, 3, 6, 35};
+        return device;
+    };
+    for (const raster::DashPattern* pattern : {patterns[0], patterns[1], patterns[2], patterns[3], &odd})
+        for (const std::optional<raster::Rop> gap : {std::optional<raster::Rop>(), std::optional(raster::CopyRop(0xABCDEF))})
+            for (const int x : {0, 1, 3, 5, 6})
+                for (int from = -30; from <= 70; from += 7)
+                    for (int to = -30; to <= 70; to += 3) {
+                        const raster::Stroke pen{raster::PenRop(TPenMode::pmXor, 0x00FF00), gap, 1, pattern, false};
+                        const raster::Point ends[] = {{x, from}, {x, to}};
+                        TBitmap painted, traced;
+                        const raster::Device a = board(painted), b = board(traced);
+                        raster::DrawLine(a, ends[0], ends[1], pen);
+                        raster::PaintRuns(b, raster::TracePath(ends, false, b.Clip), pen);
+                        for (int y = 0; y < 40; ++y)
+                            for (int column = 0; column < 7; ++column)
+                                ASSERT_EQ(painted.ScanLine(y)[column], traced.ScanLine(y)[column])
+                                    << "pixel " << column << "," << y << " of " << x << "," << from << " -> " << to;
+                    }
+}
+
+// A solid line one column across, steeper than a diagonal, is painted as
+// two column runs: the same pixels as its walk, both ways across and up or
+// down, ends beyond the clip included.
+TEST(RasterSolidLine, OneColumnAcrossPaintsItsWalk) {
+    const auto board = [](TBitmap& Bitmap) {
+        Bitmap.SetSize(8, 60);
+        raster::Device device = raster::DeviceOf(*Bitmap.Canvas());
+        device.Clip = {1, 5, 7, 50};
+        return device;
+    };
+    for (const int x : {0, 1, 3, 6, 7})
+        for (const int dx : {-1, 1})
+            for (int from = -10; from <= 65; from += 5)
+                for (int dy = -45; dy <= 45; ++dy) {
+                    const raster::Stroke pen{raster::PenRop(TPenMode::pmXor, 0x00FF00), std::nullopt, 1, nullptr, false};
+                    const raster::Point ends[] = {{x, from}, {x + dx, from + dy}};
+                    TBitmap painted, walked;
+                    const raster::Device a = board(painted), b = board(walked);
+                    raster::DrawLine(a, ends[0], ends[1], pen);
+                    raster::PaintRuns(b, raster::TracePath(ends, false, b.Clip), pen);
+                    for (int y = 0; y < 60; ++y)
+                        for (int column = 0; column < 8; ++column)
+                            ASSERT_EQ(painted.ScanLine(y)[column], walked.ScanLine(y)[column])
+                                << "pixel " << column << "," << y << " of " << x << "," << from << " by " << dx << "," << dy;
+                }
+}
