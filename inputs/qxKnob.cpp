@@ -1,12 +1,11 @@
 #include "inputs/qxKnob.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 
 #include "base/qxBase.hpp"
+#include "base/qxSharedPictures.hpp"
 #include "platform/Math.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -129,24 +128,13 @@ TqxKnob::TBodyLook TqxKnob::BodyLook() const {
 // are kept for all of them. Past the bound the oldest looks go; a knob
 // keeps the body it shows.
 std::shared_ptr<TBitmap> TqxKnob::BodyPicture(const TBodyLook& Look) {
-    constexpr std::size_t kKeptBodies = 32;
-    static std::map<TBodyLook, std::pair<std::shared_ptr<TBitmap>, std::uint64_t>> kept;
-    static std::uint64_t uses = 0;
-    auto found = kept.find(Look);
-    if (found == kept.end()) {
-        if (kept.size() == kKeptBodies)
-            kept.erase(std::min_element(kept.begin(), kept.end(), [](const auto& A, const auto& B) {
-                return A.second.second < B.second.second;
-            }));
-        auto body = std::make_shared<TBitmap>();
-        body->SetSize(Look.Width, Look.Height);
-        body->Canvas()->Brush()->SetColor(clBtnFace);
-        body->Canvas()->FillRect(Rect(0, 0, Look.Width, Look.Height));
-        DrawBody(body->Canvas(), Look);
-        found = kept.emplace(Look, std::pair{std::move(body), std::uint64_t{0}}).first;
-    }
-    found->second.second = ++uses;
-    return found->second.first;
+    static qxBase::TSharedPictures<TBodyLook> bodies;
+    return bodies.Get(Look, [&Look](TBitmap& Body) {
+        Body.SetSize(Look.Width, Look.Height);
+        Body.Canvas()->Brush()->SetColor(clBtnFace);
+        Body.Canvas()->FillRect(Rect(0, 0, Look.Width, Look.Height));
+        DrawBody(Body.Canvas(), Look);
+    });
 }
 
 // A light ring, the shadow over all of it but its upper left, and the body.
