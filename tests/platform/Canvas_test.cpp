@@ -806,6 +806,29 @@ TEST(CanvasDraw, CopiesUnscaledAndClipsAtNegativeOffsets) {
     board.C.Draw(0, 0, nullptr);
 }
 
+// Rows of every width up to past the longest copied in groups, placed and
+// clipped at either side: each pixel of the picture lands once, where it
+// belongs, and nothing beside it changes.
+TEST(CanvasDraw, RowsOfEveryWidthLandWhole) {
+    constexpr int kBoard = 80;
+    for (int width = 1; width <= 70; ++width)
+        for (const int left : {0, 3, -2, kBoard - width + 1}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << " at " << left);
+            TBitmap picture;
+            picture.SetSize(width, 2);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < width; ++x) picture.ScanLine(y)[x] = static_cast<std::uint32_t>(x * 3 + y + 1);
+            Board board(kBoard, 4);
+            board.C.Draw(left, 1, &picture);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < kBoard; ++x) {
+                    const bool inside = y >= 1 && y < 3 && x >= left && x < left + width;
+                    const std::uint32_t expected = inside ? static_cast<std::uint32_t>((x - left) * 3 + y) : 0xFFFFFF;
+                    ASSERT_EQ(board.Bitmap.ScanLine(y)[x], expected) << "at " << x << ", " << y;
+                }
+        }
+}
+
 // ---- binding and clipping -------------------------------------------------------------
 
 TEST(CanvasBinding, OriginAndClipPlaceAndBoundEveryOperation) {
