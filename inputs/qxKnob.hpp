@@ -8,6 +8,7 @@
 #include <compare>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Controls.hpp"
 
@@ -111,7 +112,9 @@ private:
     // The body of Look over the face colour, drawn once for every knob that has that look.
     static std::shared_ptr<TBitmap> BodyPicture(const TBodyLook& Look);
     static void DrawBody(TCanvas* Canvas, const TBodyLook& Look);
-    void DrawMark(TCanvas* Canvas) const;
+    void DrawMark(TBitmap& Face) const;
+    static const std::vector<TPoint>* DotPixels(int Half);
+    static void PaintDot(TBitmap& Face, const std::vector<TPoint>& Dot, int X, int Y, TColor Colour);
 
     bool FDragging = false;
     TBodyLook BodyLook() const;
