@@ -17,7 +17,8 @@ namespace qxBase {
 
 // The pictures of the last Bound looks asked for (TLook is ordered); past
 // the bound the least recently asked for goes, and a control still holding
-// it keeps it.
+// it keeps it. A picture of over 2^20 pixels is handed out but not
+// kept, so that the store never holds much memory for a control that is gone.
 template <class TLook, std::size_t Bound = 32>
 class TSharedPictures {
 public:
@@ -25,10 +26,12 @@ public:
     // asked for; nothing is kept of a drawing that failed.
     template <class F>
     std::shared_ptr<TBitmap> Get(const TLook& Look, F&& Draw) {
+        constexpr std::int64_t kLargestKept = std::int64_t{1} << 20;
         auto found = FKept.find(Look);
         if (found == FKept.end()) {
             auto picture = std::make_shared<TBitmap>();
             std::forward<F>(Draw)(*picture);
+            if (std::int64_t{picture->Width()} * picture->Height() > kLargestKept) return picture;
             if (FKept.size() == Bound) FKept.erase(LeastRecent());
             found = FKept.emplace(Look, TKept{std::move(picture), 0}).first;
         }
@@ -47,6 +50,26 @@ private:
     }
     std::map<TLook, TKept> FKept;
     std::uint64_t FUses = 0;
+};
+
+// A control's hold on the shared picture it shows: the store is asked
+// again only when the look changes, and a picture too large for the store
+// stays with the control.
+template <class TLook>
+class TSharedPicture {
+public:
+    template <std::size_t Bound, class F>
+    TBitmap* Get(TSharedPictures<TLook, Bound>& Store, const TLook& Look, F&& Draw) {
+        if (!FPicture || !(Look == FLook)) {
+            FPicture = Store.Get(Look, std::forward<F>(Draw));
+            FLook = Look;
+        }
+        return FPicture.get();
+    }
+
+private:
+    std::shared_ptr<TBitmap> FPicture;
+    TLook FLook{};
 };
 
 }  // namespace qxBase

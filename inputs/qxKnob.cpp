@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/qxBase.hpp"
-#include "base/qxSharedPictures.hpp"
 #include "platform/Math.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -108,14 +107,11 @@ void TqxKnob::Paint() {
             SetWidth(Height());
     }
     const TBodyLook look = BodyLook();
-    if (!FBody || look != FBodyLook) {
-        FBody = BodyPicture(look);
-        FBodyLook = look;
-    }
+    TBitmap* body = BodyPicture(look);
     if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
     const TFaceLook face{look, Enabled(), *this};
-    FFacePicture.Render(face, [this] {
-        FFace.Canvas()->Draw(0, 0, FBody.get());
+    FFacePicture.Render(face, [this, body] {
+        FFace.Canvas()->Draw(0, 0, body);
         if (FPosition >= 0) DrawMark(FFace);
     });
     Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
@@ -130,9 +126,9 @@ TqxKnob::TBodyLook TqxKnob::BodyLook() const {
 // change often goes back and forth (enabled and not): the bodies drawn last
 // are kept for all of them. Past the bound the oldest looks go; a knob
 // keeps the body it shows.
-std::shared_ptr<TBitmap> TqxKnob::BodyPicture(const TBodyLook& Look) {
+TBitmap* TqxKnob::BodyPicture(const TBodyLook& Look) {
     static qxBase::TSharedPictures<TBodyLook> bodies;
-    return bodies.Get(Look, [&Look](TBitmap& Body) {
+    return FBody.Get(bodies, Look, [&Look](TBitmap& Body) {
         Body.SetSize(Look.Width, Look.Height);
         Body.Canvas()->Brush()->SetColor(clBtnFace);
         Body.Canvas()->FillRect(Rect(0, 0, Look.Width, Look.Height));

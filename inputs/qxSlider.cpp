@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "base/qxBase.hpp"
-#include "base/qxSharedPictures.hpp"
 #include "platform/WidgetLook.hpp"
 #include "platform/streaming/Registry.hpp"
 
@@ -103,16 +102,17 @@ void TqxSlider::PaintWindow() {
     FFocusMarkShown = false;
     if (HasState(*this, TComponentStateItem::csLoading)) return TCustomControl::PaintWindow();
     TCanvas* canvas = Canvas();
-    canvas->Draw(0, 0, PlainPicture().get());
+    canvas->Draw(0, 0, PlainPicture());
     FThumbRect = ThumbRectAt();
     SaveBackground(canvas);
     PaintThumbFace(canvas);
     ShowFocusMark();
 }
 
-std::shared_ptr<TBitmap> TqxSlider::PlainPicture() const {
+TBitmap* TqxSlider::PlainPicture() {
     static qxBase::TSharedPictures<TPlainLook> plains;
-    return plains.Get({Width(), Height(), Color(), FTrackWidth, FTrackExtremityOffset}, [this](TBitmap& Plain) {
+    const TPlainLook look{Width(), Height(), Color(), FTrackWidth, FTrackExtremityOffset};
+    return FPlain.Get(plains, look, [this](TBitmap& Plain) {
         Plain.SetSize(Width(), Height());
         Plain.Canvas()->Brush()->SetColor(Color());
         Plain.Canvas()->FillRect(ClientRect());
@@ -228,14 +228,15 @@ bool TqxSlider::FaceFillsItsPicture() const {
     return Width() >= kLeast && FThumbHeight >= kLeast && FThumbHeight <= Height();
 }
 
-void TqxSlider::PaintThumbFace(TCanvas* Canvas) const {
+void TqxSlider::PaintThumbFace(TCanvas* Canvas) {
     if (!FaceFillsItsPicture()) return DrawThumbFace(Canvas, FThumbRect);
-    Canvas->Draw(FThumbRect.Left, FThumbRect.Top, FacePicture().get());
+    Canvas->Draw(FThumbRect.Left, FThumbRect.Top, FacePicture());
 }
 
-std::shared_ptr<TBitmap> TqxSlider::FacePicture() const {
+TBitmap* TqxSlider::FacePicture() {
     static qxBase::TSharedPictures<TFaceLook> faces;
-    return faces.Get({Width(), FThumbHeight, FThumbCenterLine, FThumbCenterLineColor}, [this](TBitmap& Face) {
+    const TFaceLook look{Width(), FThumbHeight, FThumbCenterLine, FThumbCenterLineColor};
+    return FFace.Get(faces, look, [this](TBitmap& Face) {
         Face.SetSize(Width() - 1, FThumbHeight - 1);
         DrawThumbFace(Face.Canvas(), Rect(0, 0, Width(), FThumbHeight));
     });

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/qxSharedPictures.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxSlider {
@@ -94,10 +95,10 @@ private:
     void DrawThumbFace(TCanvas* Canvas, const TRect& Thumb) const;
     // The face at FThumbRect: copied from its shared picture where the
     // face covers all it is copied over.
-    void PaintThumbFace(TCanvas* Canvas) const;
+    void PaintThumbFace(TCanvas* Canvas);
     bool FaceFillsItsPicture() const;
-    std::shared_ptr<TBitmap> PlainPicture() const;
-    std::shared_ptr<TBitmap> FacePicture() const;
+    TBitmap* PlainPicture();
+    TBitmap* FacePicture();
     void RestoreBackground(TCanvas* Canvas);
     void SaveBackground(TCanvas* Canvas);
     void HideFocusMark();
@@ -123,6 +124,8 @@ private:
     int FThumbHeight = 32;
     bool FThumbCenterLine = true;
     TColor FThumbCenterLineColor = clRed;
+    qxBase::TSharedPicture<TPlainLook> FPlain;
+    qxBase::TSharedPicture<TFaceLook> FFace;
 };
 
 void Register();
