@@ -114,8 +114,9 @@ void TqxKnob::Paint() {
         FFace.Canvas()->Draw(0, 0, body);
         if (FPosition >= 0) DrawMark(FFace);
     });
-    Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
-    Canvas()->Draw(0, 0, &FFace);
+    TCanvas* canvas = Canvas();
+    canvas->SetCopyMode(TCopyMode::cmSrcCopy);
+    canvas->Draw(0, 0, &FFace);
 }
 
 TqxKnob::TBodyLook TqxKnob::BodyLook() const {
