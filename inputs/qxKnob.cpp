@@ -1,10 +1,12 @@
 #include "inputs/qxKnob.hpp"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "base/qxBase.hpp"
 #include "platform/Math.hpp"
@@ -105,19 +107,16 @@ void TqxKnob::Paint() {
             SetWidth(Height());
     }
     const TBodyLook look = BodyLook();
-    if (!FBody || look != FBodyLook) {
-        FBody = BodyPicture(look);
-        FBodyLook = look;
-    }
+    TBitmap* body = BodyPicture(look);
     if (FFace.Width() != Width() || FFace.Height() != Height()) FFace.SetSize(Width(), Height());
     const TFaceLook face{look, Enabled(), *this};
-    FFacePicture.Render(face, [this] {
-        TCanvas* canvas = FFace.Canvas();
-        canvas->Draw(0, 0, FBody.get());
-        if (FPosition >= 0) DrawMark(canvas);
+    FFacePicture.Render(face, [this, body] {
+        FFace.Canvas()->Draw(0, 0, body);
+        if (FPosition >= 0) DrawMark(FFace);
     });
-    Canvas()->SetCopyMode(TCopyMode::cmSrcCopy);
-    Canvas()->Draw(0, 0, &FFace);
+    TCanvas* canvas = Canvas();
+    canvas->SetCopyMode(TCopyMode::cmSrcCopy);
+    canvas->Draw(0, 0, &FFace);
 }
 
 TqxKnob::TBodyLook TqxKnob::BodyLook() const {
@@ -128,25 +127,14 @@ TqxKnob::TBodyLook TqxKnob::BodyLook() const {
 // change often goes back and forth (enabled and not): the bodies drawn last
 // are kept for all of them. Past the bound the oldest looks go; a knob
 // keeps the body it shows.
-std::shared_ptr<TBitmap> TqxKnob::BodyPicture(const TBodyLook& Look) {
-    constexpr std::size_t kKeptBodies = 32;
-    static std::map<TBodyLook, std::pair<std::shared_ptr<TBitmap>, std::uint64_t>> kept;
-    static std::uint64_t uses = 0;
-    auto found = kept.find(Look);
-    if (found == kept.end()) {
-        if (kept.size() == kKeptBodies)
-            kept.erase(std::min_element(kept.begin(), kept.end(), [](const auto& A, const auto& B) {
-                return A.second.second < B.second.second;
-            }));
-        auto body = std::make_shared<TBitmap>();
-        body->SetSize(Look.Width, Look.Height);
-        body->Canvas()->Brush()->SetColor(clBtnFace);
-        body->Canvas()->FillRect(Rect(0, 0, Look.Width, Look.Height));
-        DrawBody(body->Canvas(), Look);
-        found = kept.emplace(Look, std::pair{std::move(body), std::uint64_t{0}}).first;
-    }
-    found->second.second = ++uses;
-    return found->second.first;
+TBitmap* TqxKnob::BodyPicture(const TBodyLook& Look) {
+    static qxBase::TSharedPictures<TBodyLook> bodies;
+    return FBody.Get(bodies, Look, [&Look](TBitmap& Body) {
+        Body.SetSize(Look.Width, Look.Height);
+        Body.Canvas()->Brush()->SetColor(clBtnFace);
+        Body.Canvas()->FillRect(Rect(0, 0, Look.Width, Look.Height));
+        DrawBody(Body.Canvas(), Look);
+    });
 }
 
 // A light ring, the shadow over all of it but its upper left, and the body.
@@ -165,7 +153,8 @@ void TqxKnob::DrawBody(TCanvas* Canvas, const TBodyLook& Look) {
 }
 
 // From about five sixths of the radius: a line out to the rim, or a dot.
-void TqxKnob::DrawMark(TCanvas* Canvas) const {
+void TqxKnob::DrawMark(TBitmap& Face) const {
+    TCanvas* canvas = Face.Canvas();
     const int w4 = Width() - 4;
     const int h4 = Height() - 4;
     const int cx = w4 / 2;
@@ -176,20 +165,55 @@ void TqxKnob::DrawMark(TCanvas* Canvas) const {
     const int x1 = RoundToInt(static_cast<Extended>(cx - w4 / 6) * s + cx);
     const int y1 = RoundToInt(cy - static_cast<Extended>(cy - h4 / 6) * c);
     const TColor colour = Enabled() ? FTickActiveColor : FTickInactiveColor;
-    Canvas->MoveTo(x1, y1);
+    canvas->MoveTo(x1, y1);
     if (FMarkStyle == msLine) {
-        Canvas->Pen()->SetColor(colour);
-        Canvas->Pen()->SetWidth(FTickWidth);
+        canvas->Pen()->SetColor(colour);
+        canvas->Pen()->SetWidth(FTickWidth);
         const int x2 = RoundToInt(cx + static_cast<Extended>(cx - w4 / 32) * s);
         const int y2 = RoundToInt(cy - static_cast<Extended>(cy - h4 / 32) * c);
-        Canvas->LineTo(x2, y2);
+        canvas->LineTo(x2, y2);
         return;
     }
     const int h = FTickLength / 2;
-    Canvas->Pen()->SetWidth(1);
-    Canvas->Pen()->SetColor(colour);
-    Canvas->Brush()->SetColor(colour);
-    Canvas->Ellipse(x1 - h, y1 - h, x1 + h, y1 + h);
+    if (const auto* dot = DotPixels(h)) return PaintDot(Face, *dot, x1, y1, colour);
+    canvas->Pen()->SetWidth(1);
+    canvas->Pen()->SetColor(colour);
+    canvas->Brush()->SetColor(colour);
+    canvas->Ellipse(x1 - h, y1 - h, x1 + h, y1 + h);
+}
+
+// The pixels of the dot Ellipse(X - Half, Y - Half, X + Half, Y + Half)
+// draws in one colour, from (X, Y): the same wherever the dot lies, so
+// worked out once for each size, while the dot is small (none beyond).
+const std::vector<TPoint>* TqxKnob::DotPixels(int Half) {
+    constexpr int kLargestHalf = 32;
+    if (Half < -kLargestHalf || Half > kLargestHalf) return nullptr;
+    static std::map<int, std::vector<TPoint>> kept;
+    auto found = kept.find(Half);
+    if (found != kept.end()) return &found->second;
+    // Drawn black on white around a centre two pixels in from every side.
+    const int centre = std::abs(Half) + 2;
+    TBitmap mask;
+    mask.SetSize(2 * centre, 2 * centre);
+    TCanvas* canvas = mask.Canvas();
+    canvas->Pen()->SetColor(clBlack);
+    canvas->Brush()->SetColor(clBlack);
+    canvas->Ellipse(centre - Half, centre - Half, centre + Half, centre + Half);
+    std::vector<TPoint> pixels;
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if (mask.ScanLine(y)[x] == ColorToPixel(clBlack)) pixels.push_back({x - centre, y - centre});
+    return &kept.emplace(Half, std::move(pixels)).first->second;
+}
+
+// The face's pixels are written straight: it is the knob's own bitmap, drawn in copy mode.
+void TqxKnob::PaintDot(TBitmap& Face, const std::vector<TPoint>& Dot, int X, int Y, TColor Colour) {
+    const std::uint32_t ink = ColorToPixel(Colour);
+    for (const TPoint& p : Dot) {
+        const std::int64_t x = std::int64_t{X} + p.X;
+        const std::int64_t y = std::int64_t{Y} + p.Y;
+        if (x >= 0 && x < Face.Width() && y >= 0 && y < Face.Height()) Face.ScanLine(static_cast<int>(y))[x] = ink;
+    }
 }
 
 // ---- input ------------------------------------------------------------------------------

@@ -8,7 +8,9 @@
 #include <compare>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "base/qxSharedPictures.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxKnob {
@@ -109,15 +111,15 @@ private:
     };
     void TurnTo(int X, int Y);
     // The body of Look over the face colour, drawn once for every knob that has that look.
-    static std::shared_ptr<TBitmap> BodyPicture(const TBodyLook& Look);
+    TBitmap* BodyPicture(const TBodyLook& Look);
     static void DrawBody(TCanvas* Canvas, const TBodyLook& Look);
-    void DrawMark(TCanvas* Canvas) const;
+    void DrawMark(TBitmap& Face) const;
+    static const std::vector<TPoint>* DotPixels(int Half);
+    static void PaintDot(TBitmap& Face, const std::vector<TPoint>& Dot, int X, int Y, TColor Colour);
 
     bool FDragging = false;
     TBodyLook BodyLook() const;
-    // The body shown, and for which look.
-    std::shared_ptr<TBitmap> FBody;
-    TBodyLook FBodyLook;
+    qxBase::TSharedPicture<TBodyLook> FBody;
     // The face (body and mark) is drawn here whole, then copied in one go;
     // it is kept while its look stays.
     TBitmap FFace;

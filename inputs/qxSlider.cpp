@@ -93,36 +93,31 @@ void TqxSlider::PaintArea(const TRect& Area) {
     TCustomControl::PaintArea(VisibleRect());
 }
 
-// The background erase takes the old thumb and focus mark with it. What
-// the erase, the track and the thumb paint is kept, in two pictures: the
-// one without the thumb shows while the sprite saves what lies beneath it,
-// then the sprite's rows of the other go over it. (Covering children paint
+// The background erase takes the old thumb and focus mark with it. The
+// erase and the track show the plain picture; the sprite saves what lies
+// beneath the thumb before its face goes over it. (Covering children paint
 // over what the erase would leave out.)
 void TqxSlider::PaintWindow() {
     FThumbRect = {-1, 0, 0, 0};
     FFocusMarkShown = false;
     if (HasState(*this, TComponentStateItem::csLoading)) return TCustomControl::PaintWindow();
-    const TPlainLook plain{Width(), Height(), Color(), FTrackWidth, FTrackExtremityOffset};
-    FPlainPicture.Render(plain, [this] {
-        FPlain.SetSize(Width(), Height());
-        FPlain.Canvas()->Brush()->SetColor(Color());
-        FPlain.Canvas()->FillRect(ClientRect());
-        DrawTrack(FPlain.Canvas());
-    });
     TCanvas* canvas = Canvas();
-    canvas->Draw(0, 0, &FPlain);
+    canvas->Draw(0, 0, PlainPicture());
     FThumbRect = ThumbRectAt();
     SaveBackground(canvas);
-    const TRect sprite = Rect(0, 0, FSavedRect.Width(), FSavedRect.Height());
-    FWithThumbPicture.Render({plain, FThumbRect, FThumbHeight, FThumbCenterLine, FThumbCenterLineColor}, [&] {
-        FWithThumb.SetSize(sprite.Width(), sprite.Height());
-        FWithThumb.Canvas()->CopyRect(sprite, FPlain.Canvas(), FSavedRect);
-        const std::int64_t top = FSavedRect.Top;
-        DrawThumbFace(FWithThumb.Canvas(), Rect(FThumbRect.Left, ToInt(FThumbRect.Top - top), FThumbRect.Right,
-                                                ToInt(FThumbRect.Bottom - top)));
-    });
-    canvas->CopyRect(FSavedRect, FWithThumb.Canvas(), sprite);
+    PaintThumbFace(canvas);
     ShowFocusMark();
+}
+
+TBitmap* TqxSlider::PlainPicture() {
+    static qxBase::TSharedPictures<TPlainLook> plains;
+    const TPlainLook look{Width(), Height(), Color(), FTrackWidth, FTrackExtremityOffset};
+    return FPlain.Get(plains, look, [this](TBitmap& Plain) {
+        Plain.SetSize(Width(), Height());
+        Plain.Canvas()->Brush()->SetColor(Color());
+        Plain.Canvas()->FillRect(ClientRect());
+        DrawTrack(Plain.Canvas());
+    });
 }
 
 void TqxSlider::Paint() {
@@ -165,7 +160,7 @@ void TqxSlider::DrawThumb() {
     if (FThumbRect.Left != -1) RestoreBackground(canvas);
     FThumbRect = ThumbRectAt();
     SaveBackground(canvas);
-    DrawThumbFace(canvas, FThumbRect);
+    PaintThumbFace(canvas);
     ShowFocusMark();
 }
 
@@ -222,6 +217,29 @@ void TqxSlider::DrawThumbFace(TCanvas* Canvas, const TRect& Thumb) const {
         Canvas->MoveTo(left + 2, ToInt(line.Y));
         Canvas->LineTo(right - 3, ToInt(line.Y));
     }
+}
+
+// The face covers its rectangle but for the last column and row, which
+// show what lies beneath, while the thumb is at least six rows high (the
+// centre lines inside) and the control six columns wide (the lines run
+// rightwards). A thumb taller than the control is drawn where it shows.
+bool TqxSlider::FaceFillsItsPicture() const {
+    constexpr int kLeast = 6;
+    return Width() >= kLeast && FThumbHeight >= kLeast && FThumbHeight <= Height();
+}
+
+void TqxSlider::PaintThumbFace(TCanvas* Canvas) {
+    if (!FaceFillsItsPicture()) return DrawThumbFace(Canvas, FThumbRect);
+    Canvas->Draw(FThumbRect.Left, FThumbRect.Top, FacePicture());
+}
+
+TBitmap* TqxSlider::FacePicture() {
+    static qxBase::TSharedPictures<TFaceLook> faces;
+    const TFaceLook look{Width(), FThumbHeight, FThumbCenterLine, FThumbCenterLineColor};
+    return FFace.Get(faces, look, [this](TBitmap& Face) {
+        Face.SetSize(Width() - 1, FThumbHeight - 1);
+        DrawThumbFace(Face.Canvas(), Rect(0, 0, Width(), FThumbHeight));
+    });
 }
 
 // ---- focus mark -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/qxSharedPictures.hpp"
 #include "platform/Controls.hpp"
 
 namespace qxSlider {
@@ -68,23 +69,22 @@ protected:
     void PaintWindow() override;
 
 private:
-    // What a repaint shows: the erased control with its track, and that
-    // with the thumb over it.
+    // The erased control with its track, shared by the sliders of that look.
     struct TPlainLook {
         int Width = 0;
         int Height = 0;
         TColor Color = clBlack;
         int TrackWidth = 0;
         int TrackExtremityOffset = 0;
-        bool operator==(const TPlainLook&) const = default;
+        auto operator<=>(const TPlainLook&) const = default;
     };
-    struct TThumbLook {
-        TPlainLook Plain;
-        TRect Thumb;
+    // The thumb's face, shared as the plain picture is.
+    struct TFaceLook {
+        int Width = 0;
         int ThumbHeight = 0;
         bool ThumbCenterLine = false;
         TColor ThumbCenterLineColor = clBlack;
-        bool operator==(const TThumbLook&) const = default;
+        auto operator<=>(const TFaceLook&) const = default;
     };
     // Paints at once, then asks for a complete repaint.
     void Redraw();
@@ -93,6 +93,12 @@ private:
     TRect SpriteRect() const;
     // The thumb's face on Thumb, the rectangle it takes on Canvas.
     void DrawThumbFace(TCanvas* Canvas, const TRect& Thumb) const;
+    // The face at FThumbRect: copied from its shared picture where the
+    // face covers all it is copied over.
+    void PaintThumbFace(TCanvas* Canvas);
+    bool FaceFillsItsPicture() const;
+    TBitmap* PlainPicture();
+    TBitmap* FacePicture();
     void RestoreBackground(TCanvas* Canvas);
     void SaveBackground(TCanvas* Canvas);
     void HideFocusMark();
@@ -118,11 +124,8 @@ private:
     int FThumbHeight = 32;
     bool FThumbCenterLine = true;
     TColor FThumbCenterLineColor = clRed;
-    TBitmap FPlain;
-    TKeptPicture<TPlainLook> FPlainPicture;
-    // The sprite's rows of the plain picture with the thumb over them.
-    TBitmap FWithThumb;
-    TKeptPicture<TThumbLook> FWithThumbPicture;
+    qxBase::TSharedPicture<TPlainLook> FPlain;
+    qxBase::TSharedPicture<TFaceLook> FFace;
 };
 
 void Register();

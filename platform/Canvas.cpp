@@ -20,9 +20,13 @@ namespace {
 // How the pen outlines: none for a clear pen. Styles other than solid
 // apply to one-pixel pens only; their gaps take the brush colour when the
 // brush is solid.
+// Written in place in the one object returned: a stroke built aside and
+// copied in stalls on reading its fields back (a shape's setup cost most
+// of a small rectangle).
 std::optional<raster::Stroke> StrokeOf(const TPen& Pen, const TBrush& Brush) {
-    if (Pen.Style() == TPenStyle::psClear) return std::nullopt;
-    raster::Stroke stroke;
+    std::optional<raster::Stroke> result;
+    if (Pen.Style() == TPenStyle::psClear) return result;
+    raster::Stroke& stroke = result.emplace();
     stroke.Ink = raster::PenRop(Pen.Mode(), ColorToPixel(Pen.Color()));
     // Wider than GDI's coordinate space, a pen is as wide as that space.
     stroke.Width = static_cast<int>(std::clamp<raster::Coord>(Pen.Width(), 1, raster::kMaxCorner));
@@ -30,13 +34,12 @@ std::optional<raster::Stroke> StrokeOf(const TPen& Pen, const TBrush& Brush) {
     if (stroke.Width == 1) stroke.Pattern = raster::DashOf(Pen.Style());
     if (stroke.Pattern && Brush.Style() == TBrushStyle::bsSolid)
         stroke.Gap = raster::PenRop(Pen.Mode(), ColorToPixel(Brush.Color()));
-    return stroke;
+    return result;
 }
 
 // The brush fill of shapes goes through the pen mode as well.
 raster::ShapePaint ShapePaintOf(const TCanvas& Canvas) {
-    raster::ShapePaint paint;
-    paint.Pen = StrokeOf(*Canvas.Pen(), *Canvas.Brush());
+    raster::ShapePaint paint{StrokeOf(*Canvas.Pen(), *Canvas.Brush()), std::nullopt};
     if (Canvas.Brush()->Style() == TBrushStyle::bsSolid)
         paint.Fill = raster::PenRop(Canvas.Pen()->Mode(), ColorToPixel(Canvas.Brush()->Color()));
     return paint;

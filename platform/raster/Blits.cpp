@@ -96,18 +96,44 @@ struct SourceSnapshot {
     }
 };
 
-void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const Axis& X, Coord First,
-                     Coord End, Coord SourceWidth, BlitRop Op) {
-    // Source columns outside the plane leave their destination alone.
-    const Coord shift = X.SourceStart - X.DestStart;
-    First = std::max(First, -shift);
-    End = std::min(End, SourceWidth - shift);
-    if (First >= End) return;
-    if (Op.IsCopy) {
-        std::copy_n(SourceRow + First + shift, End - First, Row + First);
+// Copies Count pixels. Most rows a control copies are a few dozen pixels
+// long, where a call into the C library costs more than the copy: four at
+// a time, the last four ending at the row's end.
+inline void CopyPixels(std::uint32_t* To, const std::uint32_t* From, Coord Count) {
+    if (Count > 64) {
+        std::memcpy(To, From, static_cast<std::size_t>(Count) * sizeof(std::uint32_t));
         return;
     }
-    for (Coord x = First; x < End; ++x) Row[x] = Op.Apply(SourceRow[x + shift], Row[x]);
+    if (Count < 4) {
+        for (Coord i = 0; i < Count; ++i) To[i] = From[i];
+        return;
+    }
+    const auto load = [From](Coord I) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(From + I)); };
+    const auto store = [To](Coord I, __m128i V) { _mm_storeu_si128(reinterpret_cast<__m128i*>(To + I), V); };
+    const __m128i last = load(Count - 4);
+    for (Coord i = 0; i < Count - 4; i += 4) store(i, load(i));
+    store(Count - 4, last);
+}
+
+// The destination columns First .. End - 1 of an unscaled row whose source
+// columns lie inside the source plane (the others leave their destination
+// alone), and how far the source's columns lie from them.
+struct UnscaledColumns {
+    Coord First = 0;
+    Coord End = 0;
+    Coord Shift = 0;
+    UnscaledColumns(const Axis& X, Coord Left, Coord Right, Coord SourceWidth)
+        : First(std::max(Left, X.DestStart - X.SourceStart)),
+          End(std::min(Right, SourceWidth - (X.SourceStart - X.DestStart))),
+          Shift(X.SourceStart - X.DestStart) {}
+    bool Empty() const { return First >= End; }
+};
+
+void CopyRowUnscaled(std::uint32_t* Row, const std::uint32_t* SourceRow, const UnscaledColumns& Columns,
+                     BlitRop Op) {
+    if (Op.IsCopy) return CopyPixels(Row + Columns.First, SourceRow + Columns.First + Columns.Shift,
+                                     Columns.End - Columns.First);
+    for (Coord x = Columns.First; x < Columns.End; ++x) Row[x] = Op.Apply(SourceRow[x + Columns.Shift], Row[x]);
 }
 
 // Unscaled both ways: the source rows follow the destination's one for one.
@@ -116,9 +142,10 @@ void CopyUnscaled(const Device& Target, const Box& Visible, const Source& From, 
     const Coord shift = Y.SourceStart - Y.DestStart;
     const Coord top = std::max(Visible.Top, -shift);
     const Coord bottom = std::min(Visible.Bottom, From.Height - shift);
+    const UnscaledColumns columns(X, Visible.Left, Visible.Right, From.Width);
+    if (columns.Empty()) return;
     for (Coord y = top; y < bottom; ++y)
-        CopyRowUnscaled(Target.Row(y), From.Pixels + (y + shift) * From.Stride, X, Visible.Left, Visible.Right,
-                        From.Width, Op);
+        CopyRowUnscaled(Target.Row(y), From.Pixels + (y + shift) * From.Stride, columns, Op);
 }
 
 // An unscaled copy of whole rows into whole rows of the same width: the
@@ -268,13 +295,14 @@ void Blit(const Device& Target, const Extent& Dest, const Source& From, const Ex
     const auto firstInside = std::find_if(columns.begin(), columns.end(), inside);
     const auto endInside = std::find_if_not(firstInside, columns.end(), inside);
     const Coord left = visible.Left + (firstInside - columns.begin());
+    const UnscaledColumns unscaled(ax, visible.Left, visible.Right, src.Width);
     for (Coord y = visible.Top; y < visible.Bottom; ++y) {
         const Coord sy = rows[static_cast<std::size_t>(y - visible.Top)];
         if (sy < 0 || sy >= src.Height) continue;
         std::uint32_t* row = Target.Row(y);
         const std::uint32_t* sourceRow = src.Pixels + sy * src.Stride;
         if (ax.Identity()) {
-            CopyRowUnscaled(row, sourceRow, ax, visible.Left, visible.Right, src.Width, Op);
+            if (!unscaled.Empty()) CopyRowUnscaled(row, sourceRow, unscaled, Op);
             continue;
         }
         std::uint32_t* out = row + left;

@@ -317,11 +317,11 @@ void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Pa
     if (!Paint.Pen) return FillBox(Target, {rect.Left, rect.Top, right, bottom}, *Paint.Fill);
     const Stroke& pen = *Paint.Pen;
     const Point corners[4] = {{right, rect.Top}, {rect.Left, rect.Top}, {rect.Left, bottom}, {right, bottom}};
-    Coverage fill(Target.Clip);
     if (pen.Width > 1) {
         // The fill takes the box less the pen's pixels.
         const Box inside = Box::Normalized(rect.Left, rect.Top, right, bottom);
         if (CoversClip(Target.Clip, corners, pen.Width)) return FillBox(Target, Target.Clip, pen.Ink);
+        Coverage fill(Target.Clip);
         if (Paint.Fill)
             for (Coord y = std::max(inside.Top, Target.Clip.Top); y < std::min(inside.Bottom, Target.Clip.Bottom); ++y)
                 fill.Add(y, inside.Left, inside.Right);
@@ -329,9 +329,13 @@ void DrawRectangle(const Device& Target, const Box& Bounds, const ShapePaint& Pa
         stroke.AddPath(corners, true);
         return PaintShape(Target, fill, Paint.Fill, stroke.Pixels(), pen.Ink);
     }
-    // A one-pixel pen's fill stays inside its outline.
+    // A one-pixel pen's fill stays inside its outline; where both have one
+    // ink, they cover the box once between them (an LED, a bar).
+    const bool outlined = !pen.Pattern && right > rect.Left && bottom > rect.Top;
+    if (outlined && Paint.Fill && Paint.Fill->And == pen.Ink.And && Paint.Fill->Xor == pen.Ink.Xor)
+        return FillBox(Target, {rect.Left, rect.Top, right + 1, bottom + 1}, pen.Ink);
     if (Paint.Fill) FillBox(Target, {rect.Left + 1, rect.Top + 1, right, bottom}, *Paint.Fill);
-    if (!pen.Pattern && right > rect.Left && bottom > rect.Top)
+    if (outlined)
         return SolidOutline(Target, {rect.Left, rect.Top, right + 1, bottom + 1}, pen.Ink);
     PaintRuns(Target, TracePath(corners, true, Target.Clip), pen);
 }

@@ -207,6 +207,31 @@ TEST_F(KnobTest, SharedBodiesShowEachLookAfterManyOthers) {
     }
 }
 
+// A dot's pixels are worked out once for each size and written wherever
+// it lies: at every size, the negative ones, one cut by the knob's edge
+// and one past the largest kept, the knob shows its body with the dot an
+// ellipse in the tick colour draws. At 50 of 0 .. 100 the mark points up,
+// its centre at (22, 7) of a 49 x 49 knob.
+TEST_F(KnobTest, EveryDotSizeDrawsTheEllipseOfItsLength) {
+    Knob->SetTickActiveColor(clYellow);
+    Knob->SetMin(-1);
+    Knob->SetPosition(-1);
+    const auto body = PaintToBitmap(Knob);
+    Knob->SetMin(0);
+    Knob->SetPosition(50);
+    for (const int length : {0, 1, 2, 3, 4, 5, 6, 7, 9, 12, -5, -6, 40, 70}) {
+        Knob->SetTickLength(length);
+        TBitmap expected;
+        expected.Assign(body.get());
+        TCanvas* canvas = expected.Canvas();
+        canvas->Pen()->SetColor(clYellow);
+        canvas->Brush()->SetColor(clYellow);
+        const int h = length / 2;
+        canvas->Ellipse(22 - h, 7 - h, 22 + h, 7 + h);
+        EXPECT_TRUE(SamePixels(*PaintToBitmap(Knob), expected)) << "tick length " << length;
+    }
+}
+
 // Max = Min: the mark points straight up.
 TEST_F(KnobTest, AnEmptyRangePaintsTheMarkAtTheTop) {
     Knob->SetMarkStyle(qxKnob::msLine);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -306,6 +307,39 @@ TEST_F(SliderTest, ANewGeometryShowsAtOnceAndUnderTheThumbAfterTheRepaint) {
     Slider->SetPosition(90);
     const std::string moved = Look();
     EXPECT_EQ(moved, Repainted());
+}
+
+// The plain picture and the thumb's face are shared by look among all
+// sliders: each change of look shows at once in a pixel only that look
+// gives. The default slider has its thumb on rows 113 to 144, the centre
+// line on row 129, until the thumb goes to the top.
+TEST_F(SliderTest, TheSharedPicturesFollowEveryChangeOfTheLook) {
+    const auto at = [this](int X, int Y) { return Form.BackBuffer()->Canvas()->Pixels(10 + X, 10 + Y); };
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        int X, Y;
+        TColor Shows;
+    } cases[] = {
+        {"colour beside the thumb", [this] { Slider->SetColor(clAqua); }, 15, 120, clAqua},
+        {"centre line colour", [this] { Slider->SetThumbCenterLineColor(clBlue); }, 5, 129, clBlue},
+        {"no centre line", [this] { Slider->SetThumbCenterLine(false); }, 5, 129, clGray},
+        {"thumb height", [this] { Slider->SetThumbHeight(20); }, 5, 125, clGray},
+        {"track width", [this] { Slider->SetTrackWidth(9); }, 3, 20, ColorToRGB(clBtnShadow)},
+        {"track offset", [this] { Slider->SetTrackExtremityOffset(2); }, 5, 3, clBlack},
+        {"width", [this] { Resize(24, 145); }, 23, 130, clAqua},
+        {"height", [this] { Resize(24, 100), Slider->SetPosition(100); }, 8, 97, ColorToRGB(clBtnHighlight)},
+        // Faces that do not fill their box are drawn in place: a centre line
+        // on the last row of the thumb, a line run leftwards over the last column.
+        {"five-row thumb", [this] { Slider->SetThumbCenterLine(true), Slider->SetThumbHeight(5); }, 2, 4, clWhite},
+        {"three columns", [this] { Resize(3, 100), Slider->SetThumbHeight(32); }, 2, 16, clBlue},
+    };
+    for (const auto& c : cases) {
+        c.Change();
+        Form.PaintInvalidated();
+        EXPECT_EQ(at(c.X, c.Y), c.Shows) << c.Name;
+        EXPECT_EQ(Look(), Repainted()) << c.Name;
+    }
 }
 
 // ---- the sprite --------------------------------------------------------------------------

@@ -50,6 +50,49 @@ TEST(CanvasRectangle, OutlineOnTheCornersFillInsideRightAndBottomExcluded) {
                     "......."}));
 }
 
+// A pen and a brush of one colour cover the box once between them: in xor
+// mode over a pattern every pixel of it turns once, at every size from the
+// smallest with both an outline and an inside, clipped or not.
+TEST(CanvasRectangle, APenOfTheBrushColourCoversTheBoxOnce) {
+    constexpr int kW = 12, kH = 9;
+    const auto pattern = [](int X, int Y) { return static_cast<std::uint32_t>((X * 7 + Y * 13) % 256); };
+    for (const TPenMode mode : {TPenMode::pmCopy, TPenMode::pmXor})
+        for (const TRect box : {Rect(3, 2, 5, 4), Rect(3, 2, 5, 7), Rect(1, 1, 9, 3), Rect(2, 2, 10, 8),
+                                Rect(-3, -2, 5, 4), Rect(8, 6, 15, 12)}) {
+            SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << ", box " << box.Left << ","
+                                              << box.Top << "," << box.Right << "," << box.Bottom);
+            Board board(kW, kH);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) board.Bitmap.ScanLine(y)[x] = pattern(x, y);
+            board.C.Pen()->SetMode(mode);
+            board.C.Pen()->SetColor(clAqua);
+            board.C.Brush()->SetColor(clAqua);
+            board.C.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+            const std::uint32_t aqua = ColorToPixel(clAqua);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const std::uint32_t before = pattern(x, y);
+                    const std::uint32_t inked = mode == TPenMode::pmXor ? before ^ aqua : aqua;
+                    ASSERT_EQ(board.Bitmap.ScanLine(y)[x], box.Contains({x, y}) ? inked : before)
+                        << "at " << x << ", " << y;
+                }
+        }
+    // A box one pixel thin has no inside: only its outline shows, in xor
+    // mode the pixels the pen passes twice included.
+    for (const TRect thin : {Rect(3, 2, 4, 7), Rect(1, 4, 9, 5)}) {
+        const auto drawn = [&](TBrushStyle Brush) {
+            Board board(kW, kH);
+            board.C.Pen()->SetMode(TPenMode::pmXor);
+            board.C.Pen()->SetColor(clAqua);
+            board.C.Brush()->SetColor(clAqua);
+            board.C.Brush()->SetStyle(Brush);
+            board.C.Rectangle(thin.Left, thin.Top, thin.Right, thin.Bottom);
+            return board.Picture();
+        };
+        EXPECT_EQ(drawn(TBrushStyle::bsSolid), drawn(TBrushStyle::bsClear));
+    }
+}
+
 TEST(CanvasRectangle, ClearPenFillsOnePixelShortOnTheRightAndBottom) {
     EXPECT_EQ(Drawn(7, 6, [](TCanvas& c) {
                   c.Pen()->SetStyle(TPenStyle::psClear);
@@ -761,6 +804,29 @@ TEST(CanvasDraw, CopiesUnscaledAndClipsAtNegativeOffsets) {
     board.C.Draw(5, 6, &picture);
     ExpectPixel(board.Bitmap, 7, 7, RGB(20, 10, 7));
     board.C.Draw(0, 0, nullptr);
+}
+
+// Rows of every width up to past the longest copied in groups, placed and
+// clipped at either side: each pixel of the picture lands once, where it
+// belongs, and nothing beside it changes.
+TEST(CanvasDraw, RowsOfEveryWidthLandWhole) {
+    constexpr int kBoard = 80;
+    for (int width = 1; width <= 70; ++width)
+        for (const int left : {0, 3, -2, kBoard - width + 1}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << " at " << left);
+            TBitmap picture;
+            picture.SetSize(width, 2);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < width; ++x) picture.ScanLine(y)[x] = static_cast<std::uint32_t>(x * 3 + y + 1);
+            Board board(kBoard, 4);
+            board.C.Draw(left, 1, &picture);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < kBoard; ++x) {
+                    const bool inside = y >= 1 && y < 3 && x >= left && x < left + width;
+                    const std::uint32_t expected = inside ? static_cast<std::uint32_t>((x - left) * 3 + y) : 0xFFFFFF;
+                    ASSERT_EQ(board.Bitmap.ScanLine(y)[x], expected) << "at " << x << ", " << y;
+                }
+        }
 }
 
 // ---- binding and clipping -------------------------------------------------------------
