@@ -112,11 +112,11 @@ int main(int argc, char** argv) {
     TRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    std::printf("\n| page | repaint / memcpy of a frame | goal | rendered afresh / memcpy |\n|---|---:|---:|---:|\n");
+    std::printf("\n| page | repaint / memcpy of a frame | rendered afresh / memcpy | goal (both) |\n|---|---:|---:|---:|\n");
     for (int page = 0; page < pages; ++page) {
         const double ratio = recorder.Ratio("repaint/" + PageName(page), "memcpy of one frame");
         const double fresh = recorder.Ratio("fresh/" + PageName(page), "memcpy of one frame");
-        if (ratio > 0) std::printf("| %s | %.1f | <= 5 | %.1f |\n", PageName(page).c_str(), ratio, fresh);
+        if (ratio > 0) std::printf("| %s | %.1f | %.1f | <= 5 |\n", PageName(page).c_str(), ratio, fresh);
     }
     return 0;
 }
