@@ -148,7 +148,7 @@ TEST(TSampleList, AFullListTakingSamplesForLongKeepsEveryText) {
     ExpectSameAs(samples, plain, 0, 0);
     // A first text edited to lie last, then a compaction: moved first, it
     // would cover the texts after it.
-    TSampleList edited(TSampleReading::Text);
+    TSampleList edited(TSampleReading::Levels);
     TStringList expected;
     for (int i = 0; i < 200; ++i) {
         const String text(100, static_cast<char>('a' + i % 26));
@@ -163,7 +163,7 @@ TEST(TSampleList, AFullListTakingSamplesForLongKeepsEveryText) {
 }
 
 TEST(TSampleList, AppendingToAFullListDropsTheOldestAsASecondChange) {
-    TSampleList samples(TSampleReading::Text);
+    TSampleList samples(TSampleReading::Levels);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(samples.Append(std::to_string(i), 3), std::max(0, i - 2) > 0 ? 1 : 0);
     EXPECT_EQ(samples.Text(), "2\r\n3\r\n4\r\n");
     EXPECT_EQ(samples.Revision(), 7u);  // five appends, two of them trimming
