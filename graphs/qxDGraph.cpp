@@ -304,7 +304,8 @@ std::vector<TqxDGraph::TColumnLevels> TqxDGraph::ColumnLevels(const std::vector<
     const int group = (First - 1) / 64;
     qxSamples::TLevelWalk walk{.Going = LowBits(FNumTraces - First + 1)};
     for (const qxSamples::TColumnRun& run : Runs) {
-        const qxSamples::TLevels read = qxSamples::ReadLevels(FLstValues->Sample(run.D0), static_cast<std::size_t>(First - 1));
+        const qxSamples::TLevels read =
+            qxSamples::ReadLevels(FLstValues->Sample(run.D0), static_cast<std::size_t>(First - 1));
         if (run.D0 == 0) FirstLevels = read.High;
         qxSamples::TLevelChanges changes;
         changes.Add(walk.Step(read));

@@ -103,6 +103,7 @@ std::uint8_t TColumnExtremes::Summary(const double* Values, int Level, std::int6
 // block of 16 and back from the last, then those blocks up to the first
 // whole block of 256, and so on.
 TValueRange TColumnExtremes::Extremes(const double* Values, std::size_t From, std::size_t To) const {
+    const std::int64_t first = FTree.First();
     double least = Values[From], greatest = Values[From];
     const auto values = [&](std::int64_t Begin, std::int64_t End) {
         for (std::int64_t n = Begin; n < End; ++n) {
@@ -112,17 +113,17 @@ TValueRange TColumnExtremes::Extremes(const double* Values, std::size_t From, st
     };
     const auto blocks = [&](int Level, std::int64_t Begin, std::int64_t End) {
         for (std::int64_t n = Begin; n < End; ++n) {
-            least = std::min(least, Values[Where(Level, n, false) - FTree.First()]);
-            greatest = std::max(greatest, Values[Where(Level, n, true) - FTree.First()]);
+            least = std::min(least, Values[Where(Level, n, false) - first]);
+            greatest = std::max(greatest, Values[Where(Level, n, true) - first]);
         }
     };
     const auto units = [&](int Level, std::int64_t Begin, std::int64_t End) {
         if (Level < 0)
-            values(Begin - FTree.First(), End - FTree.First());
+            values(Begin - first, End - first);
         else
             blocks(Level, Begin, End);
     };
-    std::int64_t low = FTree.First() + static_cast<std::int64_t>(From), high = FTree.First() + static_cast<std::int64_t>(To) + 1;
+    std::int64_t low = first + static_cast<std::int64_t>(From), high = first + static_cast<std::int64_t>(To) + 1;
     for (int level = -1;; ++level) {
         const std::int64_t wholeLow = (low + TTree::PartMask) >> TTree::PartBits, wholeHigh = high >> TTree::PartBits;
         if (level == TTree::Levels - 1 || wholeLow >= wholeHigh) {
@@ -208,7 +209,8 @@ void TSampleList::PutLevels(std::size_t Index, std::string_view Sample, bool Rep
         } else {
             tree.Changed(count, Index, LevelSummarizer(g));
             // A block starting at the next sample holds the change into it.
-            if (Index + 1 < count && ((tree.First() + static_cast<std::int64_t>(Index) + 1) & TLevelTree::PartMask) == 0)
+            const std::int64_t next = tree.First() + static_cast<std::int64_t>(Index) + 1;
+            if (Index + 1 < count && (next & TLevelTree::PartMask) == 0)
                 tree.Changed(count, Index + 1, LevelSummarizer(g));
         }
     }

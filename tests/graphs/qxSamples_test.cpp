@@ -320,7 +320,8 @@ String LevelsSample(TGenerator& Random, String& Levels, int Change) {
     for (char& level : Levels)
         if (Random.Random(64) < Change) level = level == '0' ? '1' : '0';
     String sample = Levels;
-    if (Random.Random(3000) == 0) sample.resize(static_cast<std::size_t>(Random.Random(static_cast<int>(sample.size()) + 1)));
+    const int size = static_cast<int>(sample.size());
+    if (Random.Random(3000) == 0) sample.resize(static_cast<std::size_t>(Random.Random(size + 1)));
     if (Random.Random(3000) == 0) sample += String(70, '1');
     if (Random.Random(5000) == 0 && !sample.empty())
         sample[static_cast<std::size_t>(Random.Random(static_cast<int>(sample.size())))] = '2';
