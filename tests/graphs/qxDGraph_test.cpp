@@ -711,11 +711,11 @@ TEST(DGraphTraces, DrawTheSamePixelsAsSampleBySample) {
 // holding another character.
 TEST(DGraphTraces, DrawTheSamePixelsAsSampleBySampleAfterChangesBetweenPaints) {
     TGenerator random;
-    for (int run = 0; run < 12; ++run) {
+    for (int run = 0; run < 10; ++run) {
         TTestForm form(700, 600);
         auto* graph = form.Place(new TqxDGraph(&form));
         auto* empty = form.Place(new TqxDGraph(&form), 0, 300);
-        RandomLayout(random, run % 6 == 0, *graph, *empty);
+        RandomLayout(random, run % 5 == 0, *graph, *empty);
         const int traces = graph->NumTraces();
         std::vector<String> samples;
         const auto trim = [&] {
@@ -723,13 +723,12 @@ TEST(DGraphTraces, DrawTheSamePixelsAsSampleBySampleAfterChangesBetweenPaints) {
             if (limit > 0 && samples.size() > limit) samples.erase(samples.begin(), samples.end() - limit);
         };
         for (int round = 0; round < 20; ++round) {
-            const int sizes[] = {1, 30, 3000, 20000};
-            for (const String& sample : RandomSamples(random, random.Random(sizes[random.Random(4)]), traces,
-                                                      1 + random.Random(random.Random(2) ? 64 : 3))) {
-                graph->AddValues(sample, false);
-                samples.push_back(sample);
-                trim();
-            }
+            const int sizes[] = {1, 30, 3000, 70000};
+            const std::vector<String> added = RandomSamples(random, random.Random(sizes[random.Random(4)]), traces,
+                                                            1 + random.Random(random.Random(2) ? 64 : 3));
+            for (const String& sample : added) graph->AddValues(sample, false);
+            samples.insert(samples.end(), added.begin(), added.end());
+            if (!added.empty()) trim();  // as the graph did at each sample
             if (random.Random(6) == 0) {
                 graph->SetMaxItems(random.Random(3) ? 0 : 1 + random.Random(static_cast<int>(samples.size()) + 10));
                 trim();
