@@ -35,7 +35,7 @@ void TextOut(TCanvas* Canvas, std::int64_t X, std::int64_t Y, const String& Text
 
 TqxDGraph::TqxDGraph(TComponent* AOwner)
     : TqxBufferedControl(AOwner, qxBase::TPaintFailures::Contained),
-      FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Text)) {
+      FLstValues(std::make_unique<qxSamples::TSampleList>(qxSamples::TSampleReading::Levels)) {
     SetHeight(305);
     SetWidth(433);
 }
@@ -272,41 +272,6 @@ struct TqxDGraph::TColumnLevels {
 
 namespace {
 
-// The levels of traces First .. First + 63 (0 based) in Sample, a bit
-// each, and which of them it holds as "0" or "1".
-struct TLevels {
-    std::uint64_t High = 0, Valid = 0;
-};
-
-// The lowest bit of each of a word's eight bytes, gathered into eight bits
-// (byte i gives bit i).
-std::uint64_t Gather(std::uint64_t ByteBits) { return (ByteBits * 0x0102040810204080u) >> 56; }
-
-TLevels ReadLevels(std::string_view Sample, std::size_t First) {
-    // "0" and "1" differ in the lowest bit alone, which is the level.
-    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7F7F7F7F7F7F7F7Fu, tops = 0x8080808080808080u;
-    TLevels levels;
-    const std::size_t end = std::min(Sample.size(), First + 64);
-    std::size_t i = First;
-    // Eight characters at a time: a byte of (c | 1) ^ "1" is 0 for "0" and "1" alone.
-    if constexpr (std::endian::native == std::endian::little)
-        for (; i + 8 <= end; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, Sample.data() + i, 8);
-            const std::uint64_t other = (word | ones) ^ (ones * '1');
-            const std::uint64_t foreign = (((other & low7) + low7) | other) & tops;
-            levels.High |= Gather(word & ones) << (i - First);
-            levels.Valid |= Gather((~foreign & tops) >> 7) << (i - First);
-        }
-    for (; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(Sample[i]);
-        const std::uint64_t bit = std::uint64_t{1} << (i - First);
-        levels.High |= (c & 1u) ? bit : 0;
-        levels.Valid |= (c | 1u) == '1' ? bit : 0;
-    }
-    return levels;
-}
-
 std::uint64_t LowBits(int Count) { return Count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << Count) - 1; }
 
 }  // namespace
@@ -331,28 +296,26 @@ void TqxDGraph::DrawTraces(TCanvas* Canvas, const TArea& A) {
     }
 }
 
+// A column's first sample is read; the rest come from the list's blocks.
 std::vector<TqxDGraph::TColumnLevels> TqxDGraph::ColumnLevels(const std::vector<qxSamples::TColumnRun>& Runs,
                                                               int First, std::uint64_t& FirstLevels) const {
     std::vector<TColumnLevels> columns;
     columns.reserve(Runs.size());
-    const auto from = static_cast<std::size_t>(First - 1);
-    std::uint64_t going = LowBits(FNumTraces - First + 1);
-    std::uint64_t levels = 0;
+    const int group = (First - 1) / 64;
+    qxSamples::TLevelWalk walk{.Going = LowBits(FNumTraces - First + 1)};
     for (const qxSamples::TColumnRun& run : Runs) {
-        TColumnLevels column;
-        for (std::int64_t k = run.D0; k <= run.D1 && going != 0; ++k) {
-            const TLevels read = ReadLevels(FLstValues->Sample(k), from);
-            if (k == 0) FirstLevels = read.High;
-            going &= read.Valid;
-            if (k == run.D0) column.Drawn = going;
-            const std::uint64_t change = (read.High ^ levels) & going;
-            column.Twice |= column.Changed & change;
-            column.Changed |= change;
-            levels = (levels & ~going) | (read.High & going);
-        }
-        column.Last = levels;
+        const qxSamples::TLevels read =
+            qxSamples::ReadLevels(FLstValues->Sample(run.D0), static_cast<std::size_t>(First - 1));
+        if (run.D0 == 0) FirstLevels = read.High;
+        qxSamples::TLevelChanges changes;
+        changes.Add(walk.Step(read));
+        TColumnLevels column{.Drawn = walk.Going};
+        if (walk.Going != 0) changes.Add(FLstValues->WalkLevels(group, run.D0, run.D1, walk));
+        column.Changed = changes.Once;
+        column.Twice = changes.Twice;
+        column.Last = walk.Levels;
         columns.push_back(column);
-        if (going == 0) break;
+        if (walk.Going == 0) break;
     }
     return columns;
 }

@@ -3,7 +3,8 @@
 // NumTraces two-level signals as square waves, one band per signal, with a
 // label beside each band and a time scale above or below. A sample is one
 // string with one character per trace, "1" high and "0" low, kept as text
-// in LstValues (oldest first) and read only when the graph renders.
+// in LstValues (oldest first), which also keeps by blocks where the levels
+// change, for the paint.
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -75,17 +76,17 @@ std::vector<TColumnRun> ColumnRuns(std::int64_t Left, std::int64_t Width, std::i
 // ---- extremes by blocks ------------------------------------------------------------------
 
 std::int64_t TColumnExtremes::Where(int Level, std::int64_t Number, bool High) const {
-    for (; Level >= 0; --Level) Number = (Number << PartBits) | Part(Block(Level, Number), High);
+    for (; Level >= 0; --Level) Number = (Number << TTree::PartBits) | Part(FTree.Block(Level, Number), High);
     return Number;
 }
 
 std::uint8_t TColumnExtremes::Summary(const double* Values, int Level, std::int64_t Number) const {
-    if (Cut(Level, Number)) return 0;
-    const auto value = [&](std::int64_t At) { return Values[At - FFirst]; };
-    const std::int64_t first = Number << PartBits;
+    if (FTree.Cut(Level, Number)) return 0;
+    const auto value = [&](std::int64_t At) { return Values[At - FTree.First()]; };
+    const std::int64_t first = Number << TTree::PartBits;
     std::int64_t low = first, high = first;
     double least = value(Where(Level - 1, first, false)), greatest = value(Where(Level - 1, first, true));
-    for (std::int64_t part = first + 1; part <= (first | PartMask); ++part) {
+    for (std::int64_t part = first + 1; part <= (first | TTree::PartMask); ++part) {
         if (const double v = value(Where(Level - 1, part, false)); v < least) {
             least = v;
             low = part;
@@ -95,51 +96,14 @@ std::uint8_t TColumnExtremes::Summary(const double* Values, int Level, std::int6
             high = part;
         }
     }
-    return static_cast<std::uint8_t>((low & PartMask) | (high & PartMask) << PartBits);
-}
-
-// A value that completes a block of 16 may complete one of 256, and so on.
-void TColumnExtremes::Completed(const double* Values, std::size_t Count) {
-    const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
-    for (int level = 0; level < Levels && (end & ((std::int64_t{1} << Shift(level)) - 1)) == 0; ++level)
-        FBlocks[static_cast<std::size_t>(level)].push_back(Summary(Values, level, WholeEnd(level, end) - 1));
-}
-
-void TColumnExtremes::Changed(const double* Values, std::size_t Count, std::size_t Index) {
-    const std::int64_t at = FFirst + static_cast<std::int64_t>(Index);
-    const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
-    for (int level = 0; level < Levels; ++level) {
-        const std::int64_t number = at >> Shift(level);
-        if (number >= WholeEnd(level, end) || Cut(level, number)) break;  // and so is every larger block
-        Block(level, number) = Summary(Values, level, number);
-    }
-}
-
-void TColumnExtremes::Refresh(const double* Values, std::size_t Count, std::size_t From) {
-    const std::int64_t at = FFirst + static_cast<std::int64_t>(From);
-    const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
-    for (int level = 0; level < Levels; ++level) {
-        auto& blocks = FBlocks[static_cast<std::size_t>(level)];
-        const int shift = Shift(level);
-        blocks.resize(static_cast<std::size_t>((at >> shift) - (FFirst >> shift)));
-        for (std::int64_t number = at >> shift; number < WholeEnd(level, end); ++number)
-            blocks.push_back(Summary(Values, level, number));
-    }
-}
-
-// Once no block of a level is dropped, none of the larger ones is.
-void TColumnExtremes::DropBlocks(std::int64_t First) {
-    for (int level = 0; level < Levels; ++level) {
-        const auto gone = static_cast<std::size_t>((First >> Shift(level)) - (FFirst >> Shift(level)));
-        if (gone == 0) break;
-        FBlocks[static_cast<std::size_t>(level)].erase(0, gone);
-    }
+    return static_cast<std::uint8_t>((low & TTree::PartMask) | (high & TTree::PartMask) << TTree::PartBits);
 }
 
 // The stretch is read level by level: the values up to the first whole
 // block of 16 and back from the last, then those blocks up to the first
 // whole block of 256, and so on.
 TValueRange TColumnExtremes::Extremes(const double* Values, std::size_t From, std::size_t To) const {
+    const std::int64_t first = FTree.First();
     double least = Values[From], greatest = Values[From];
     const auto values = [&](std::int64_t Begin, std::int64_t End) {
         for (std::int64_t n = Begin; n < End; ++n) {
@@ -149,28 +113,179 @@ TValueRange TColumnExtremes::Extremes(const double* Values, std::size_t From, st
     };
     const auto blocks = [&](int Level, std::int64_t Begin, std::int64_t End) {
         for (std::int64_t n = Begin; n < End; ++n) {
-            least = std::min(least, Values[Where(Level, n, false) - FFirst]);
-            greatest = std::max(greatest, Values[Where(Level, n, true) - FFirst]);
+            least = std::min(least, Values[Where(Level, n, false) - first]);
+            greatest = std::max(greatest, Values[Where(Level, n, true) - first]);
         }
     };
     const auto units = [&](int Level, std::int64_t Begin, std::int64_t End) {
         if (Level < 0)
-            values(Begin - FFirst, End - FFirst);
+            values(Begin - first, End - first);
         else
             blocks(Level, Begin, End);
     };
-    std::int64_t low = FFirst + static_cast<std::int64_t>(From), high = FFirst + static_cast<std::int64_t>(To) + 1;
+    std::int64_t low = first + static_cast<std::int64_t>(From), high = first + static_cast<std::int64_t>(To) + 1;
     for (int level = -1;; ++level) {
-        const std::int64_t wholeLow = (low + PartMask) >> PartBits, wholeHigh = high >> PartBits;
-        if (level == Levels - 1 || wholeLow >= wholeHigh) {
+        const std::int64_t wholeLow = (low + TTree::PartMask) >> TTree::PartBits, wholeHigh = high >> TTree::PartBits;
+        if (level == TTree::Levels - 1 || wholeLow >= wholeHigh) {
             units(level, low, high);
             return {least, greatest};
         }
-        units(level, low, wholeLow << PartBits);
-        units(level, wholeHigh << PartBits, high);
+        units(level, low, wholeLow << TTree::PartBits);
+        units(level, wholeHigh << TTree::PartBits, high);
         low = wholeLow;
         high = wholeHigh;
     }
+}
+
+// ---- levels by blocks ----------------------------------------------------------------------
+
+namespace {
+
+// The lowest bit of each of a word's eight bytes, gathered into eight bits
+// (byte i gives bit i).
+std::uint64_t Gather(std::uint64_t ByteBits) { return (ByteBits * 0x0102040810204080u) >> 56; }
+
+}  // namespace
+
+TLevels ReadLevels(std::string_view Sample, std::size_t First) {
+    // "0" and "1" differ in the lowest bit alone, which is the level.
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7F7F7F7F7F7F7F7Fu, tops = 0x8080808080808080u;
+    TLevels levels;
+    const std::size_t end = std::min(Sample.size(), First + 64);
+    std::size_t i = First;
+    // Eight characters at a time: a byte of (c | 1) ^ "1" is 0 for "0" and "1" alone.
+    if constexpr (std::endian::native == std::endian::little)
+        for (; i + 8 <= end; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, Sample.data() + i, 8);
+            const std::uint64_t other = (word | ones) ^ (ones * '1');
+            const std::uint64_t foreign = (((other & low7) + low7) | other) & tops;
+            levels.High |= Gather(word & ones) << (i - First);
+            levels.Valid |= Gather((~foreign & tops) >> 7) << (i - First);
+        }
+    for (; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(Sample[i]);
+        const std::uint64_t bit = std::uint64_t{1} << (i - First);
+        levels.High |= (c & 1u) ? bit : 0;
+        levels.Valid |= (c | 1u) == '1' ? bit : 0;
+    }
+    return levels;
+}
+
+TSampleList::TLevelBlock TSampleList::LevelSummary(std::size_t Group, int Level, std::int64_t Number) const {
+    const TLevelTree& tree = FLevelTrees[Group];
+    TLevelBlock block;
+    if (tree.Cut(Level, Number)) return block;
+    block.Valid = ~std::uint64_t{0};
+    const std::int64_t first = Number << TLevelTree::PartBits, last = first | TLevelTree::PartMask;
+    if (Level > 0) {
+        for (std::int64_t part = first; part <= last; ++part) {
+            const TLevelBlock sub = tree.Block(Level - 1, part);
+            block.Valid &= sub.Valid;
+            block.Changes.Add(sub.Changes);
+        }
+        return block;
+    }
+    // The first sample held has none before it.
+    std::uint64_t before = first > tree.First() ? SampleLevels(tree, Group, first - 1).High : 0;
+    for (std::int64_t n = first; n <= last; ++n) {
+        const TLevels read = SampleLevels(tree, Group, n);
+        block.Valid &= read.Valid;
+        if (n > tree.First()) block.Changes.Add(read.High ^ before);
+        before = read.High;
+    }
+    return block;
+}
+
+void TSampleList::PutLevels(std::size_t Index, std::string_view Sample, bool Replace) {
+    const std::size_t count = FSpans.size();
+    const std::size_t had = FLevelTrees.size();
+    for (std::size_t g = 0; g < had; ++g) {
+        TLevelTree& tree = FLevelTrees[g];
+        if (!Replace && Index + 1 == count) {
+            tree.Append(count, LevelSummarizer(g));
+        } else if (!Replace) {
+            tree.Refresh(count, Index, LevelSummarizer(g));
+        } else {
+            tree.Changed(count, Index, LevelSummarizer(g));
+            // A block starting at the next sample holds the change into it.
+            const std::int64_t next = tree.First() + static_cast<std::int64_t>(Index) + 1;
+            if (Index + 1 < count && (next & TLevelTree::PartMask) == 0)
+                tree.Changed(count, Index + 1, LevelSummarizer(g));
+        }
+    }
+    const std::size_t groups = std::min(MaxLevelGroups, (Sample.size() + 63) / 64);
+    for (std::size_t g = had; g < groups; ++g) {
+        FLevelTrees.emplace_back();
+        FLevelTrees.back().Refresh(count, 0, LevelSummarizer(g));
+    }
+}
+
+// Walks the samples in order, taking a whole block at once where every
+// trace still going holds "0" or "1" in all of its samples; the levels of
+// such traces after a block are read from its last sample only when they
+// are needed.
+class TSampleList::TLevelWalker {
+public:
+    TLevelWalker(const TSampleList& List, std::size_t Group, TLevelWalk& Walk)
+        : FList(List), FGroup(Group), FWalk(Walk) {
+        if (Group < List.FLevelTrees.size()) FTree = &List.FLevelTrees[Group];
+    }
+    TLevelChanges Walk(std::int64_t From, std::int64_t To) {
+        const std::int64_t first = FTree ? FTree->First() : 0;
+        Span(-1, first + From + 1, first + To + 1);
+        if (FPending) TakeLevels(To);
+        return FChanges;
+    }
+
+private:
+    // Units Begin .. End - 1 of Level: the whole blocks of the next level
+    // between, and the units of this one on each side.
+    void Span(int Level, std::int64_t Begin, std::int64_t End) {
+        const std::int64_t wholeLow = (Begin + TLevelTree::PartMask) >> TLevelTree::PartBits;
+        const std::int64_t wholeHigh = End >> TLevelTree::PartBits;
+        if (!FTree || Level == TLevelTree::Levels - 1 || wholeLow >= wholeHigh) {
+            Units(Level, Begin, End);
+            return;
+        }
+        Units(Level, Begin, wholeLow << TLevelTree::PartBits);
+        Span(Level + 1, wholeLow, wholeHigh);
+        Units(Level, wholeHigh << TLevelTree::PartBits, End);
+    }
+    void Units(int Level, std::int64_t Begin, std::int64_t End) {
+        const std::int64_t first = FTree ? FTree->First() : 0;
+        for (std::int64_t n = Begin; n < End && FWalk.Going != 0; ++n) {
+            if (Level < 0) {
+                if (FPending) TakeLevels(n - first - 1);
+                FChanges.Add(FWalk.Step(ReadLevels(FList.Sample(n - first), 64 * FGroup)));
+                continue;
+            }
+            const TLevelBlock block = FTree->Block(Level, n);
+            if ((FWalk.Going & ~block.Valid) != 0) {
+                Units(Level - 1, n << TLevelTree::PartBits, (n + 1) << TLevelTree::PartBits);
+                continue;
+            }
+            FChanges.Add({block.Changes.Once & FWalk.Going, block.Changes.Twice & FWalk.Going});
+            FPending = true;
+        }
+    }
+    // The going traces' levels, those of sample Index.
+    void TakeLevels(std::int64_t Index) {
+        const std::uint64_t high = ReadLevels(FList.Sample(Index), 64 * FGroup).High;
+        FWalk.Levels = (FWalk.Levels & ~FWalk.Going) | (high & FWalk.Going);
+        FPending = false;
+    }
+
+    const TSampleList& FList;
+    std::size_t FGroup;
+    TLevelWalk& FWalk;
+    const TLevelTree* FTree = nullptr;
+    TLevelChanges FChanges;
+    bool FPending = false;  // the going traces' levels are those of the last unit, not yet read
+};
+
+TLevelChanges TSampleList::WalkLevels(int Group, std::int64_t From, std::int64_t To, TLevelWalk& Walk) const {
+    return TLevelWalker(*this, static_cast<std::size_t>(Group), Walk).Walk(From, To);
 }
 
 // ---- the string list ------------------------------------------------------------------
@@ -192,6 +307,7 @@ void TSampleList::SetStrings(int Index, const String& S) {
     Forget(FSpans[index]);
     FSpans[index] = span;
     if (ReadsNumbers()) PutFields(index, ReadSample(S), true);
+    if (ReadsLevels()) PutLevels(index, S, true);
     CompactIfWasteful();
     Changed();
 }
@@ -205,6 +321,7 @@ void TSampleList::Insert(int Index, const String& S) {
     } else {
         FSpans.insert(index, Store(S));
         if (ReadsNumbers()) PutFields(index, fields, false);
+        if (ReadsLevels()) PutLevels(index, S, false);
     }
     Changed();
 }
@@ -230,6 +347,13 @@ void TSampleList::DeleteRange(int Index, int Count) {
         }
         if (FSpans.size() == 0) FWidth = 0;
     }
+    for (std::size_t g = 0; g < FLevelTrees.size(); ++g) {
+        if (index == 0)
+            FLevelTrees[g].DropFront(count);
+        else
+            FLevelTrees[g].Refresh(FSpans.size(), index, LevelSummarizer(g));
+    }
+    if (FSpans.size() == 0) FLevelTrees.clear();
     CompactIfWasteful();
     Changed();
 }
@@ -252,6 +376,7 @@ void TSampleList::SetText(String Value) {
         fresh.FSpans.push_back(
             {static_cast<std::uint32_t>(Line.data() - block.data()), static_cast<std::uint32_t>(Line.size())});
         if (ReadsNumbers()) fresh.PutFields(fresh.FFields.size(), ReadSample(Line), false);
+        if (ReadsLevels()) fresh.PutLevels(fresh.FSpans.size() - 1, Line, false);
         used += Line.size();
     });
     fresh.FUnused = block.size() - used;
@@ -325,6 +450,7 @@ TValueRange TSampleList::Extremes(int Trace, std::int64_t From, std::int64_t To)
 void TSampleList::PushBack(std::string_view Sample, const TSampleFields& Fields) {
     FSpans.push_back(Store(Sample));
     if (ReadsNumbers()) PutFields(FFields.size(), Fields, false);
+    if (ReadsLevels()) PutLevels(FSpans.size() - 1, Sample, false);
 }
 
 TSampleList::TSpan TSampleList::Store(std::string_view Text) {
@@ -420,6 +546,7 @@ void TSampleList::TakeSamples(TSampleList& Other) {
     FValues = std::move(Other.FValues);
     FExtremes = std::move(Other.FExtremes);
     FWidth = Other.FWidth;
+    FLevelTrees = std::move(Other.FLevelTrees);
 }
 
 }  // namespace qxSamples

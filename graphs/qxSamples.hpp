@@ -87,68 +87,163 @@ struct TValueRange {
     double Low, High;
 };
 
-// Where the least and the greatest of a column of values lie, by blocks of
-// 16, 256, ... 16^5 values, so that the extremes of a long stretch are read
-// from a few blocks instead of every value. A block names, for each
-// extreme, which of its 16 parts holds it (a nibble each): one byte a block,
-// about a fifteenth of a byte a value. Only whole blocks are kept (a stretch
-// reads no other), each worked out once when its last value comes. Blocks
-// are numbered from the first value the column ever held, so that dropping
-// values at the front moves nothing; a block that lost values at the front
+// Summaries of whole blocks of 16, 256, ... 16^5 items of a column, so
+// that a long stretch is read from a few blocks instead of every item; what
+// a block says is up to its user, who works it out (Summary(Level, Number),
+// level 0 from the items, a larger one from its 16 parts). Only whole
+// blocks are kept, each worked out once when its last item comes. Blocks
+// are numbered from the first item the column ever held, so that dropping
+// items at the front moves nothing; a block that lost items at the front
 // is never read again and is left as it was.
-class TColumnExtremes {
+template <class TBlock>
+class TBlockTree {
 public:
-    // Values[Count - 1] was appended. Inline: most values complete no block.
-    void Append(const double* Values, std::size_t Count) {
-        if (((FFirst + static_cast<std::int64_t>(Count)) & PartMask) == 0) Completed(Values, Count);
+    static constexpr int Levels = 5;
+    static constexpr int PartBits = 4;
+    static constexpr std::int64_t PartMask = (1 << PartBits) - 1;
+    // Blocks of Level hold 2^Shift(Level) items; level -1 is the items.
+    static constexpr int Shift(int Level) { return PartBits * (Level + 1); }
+    // The number one past the last whole block of Level, for End items.
+    static std::int64_t WholeEnd(int Level, std::int64_t End) { return End >> Shift(Level); }
+
+    // The number of the first item held.
+    std::int64_t First() const { return FFirst; }
+    TBlock Block(int Level, std::int64_t Number) const { return Blocks(Level)[Position(Level, Number)]; }
+    // Whether block Number of Level lost items at the front.
+    bool Cut(int Level, std::int64_t Number) const { return (Number << Shift(Level)) < FFirst; }
+
+    // Item Count - 1 was appended. Inline: most items complete no block.
+    template <class F>
+    void Append(std::size_t Count, F Summary) {
+        const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
+        if ((end & PartMask) != 0) return;
+        // An item that completes a block of 16 may complete one of 256, and so on.
+        for (int level = 0; level < Levels && (end & ((std::int64_t{1} << Shift(level)) - 1)) == 0; ++level)
+            Blocks(level).push_back(Summary(level, WholeEnd(level, end) - 1));
     }
-    // Values[Index] changed in place.
-    void Changed(const double* Values, std::size_t Count, std::size_t Index);
-    // Values[From ..] changed or moved (inserted or deleted there); all of
-    // them for From 0.
-    void Refresh(const double* Values, std::size_t Count, std::size_t From);
-    // Count values were dropped at the front.
+    // Item Index of Count changed in place: the blocks holding it again.
+    template <class F>
+    void Changed(std::size_t Count, std::size_t Index, F Summary) {
+        const std::int64_t at = FFirst + static_cast<std::int64_t>(Index);
+        const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
+        for (int level = 0; level < Levels; ++level) {
+            const std::int64_t number = at >> Shift(level);
+            if (number >= WholeEnd(level, end) || Cut(level, number)) break;  // and so is every larger block
+            Blocks(level)[Position(level, number)] = Summary(level, number);
+        }
+    }
+    // Items From .. of Count changed or moved (inserted or deleted there);
+    // all of them for From 0.
+    template <class F>
+    void Refresh(std::size_t Count, std::size_t From, F Summary) {
+        const std::int64_t at = FFirst + static_cast<std::int64_t>(From);
+        const std::int64_t end = FFirst + static_cast<std::int64_t>(Count);
+        for (int level = 0; level < Levels; ++level) {
+            auto& blocks = Blocks(level);
+            blocks.resize(Position(level, at >> Shift(level)));
+            for (std::int64_t number = at >> Shift(level); number < WholeEnd(level, end); ++number)
+                blocks.push_back(Summary(level, number));
+        }
+    }
+    // Count items were dropped at the front.
     void DropFront(std::size_t Count) {
         const std::int64_t first = FFirst + static_cast<std::int64_t>(Count);
-        if ((first >> PartBits) != (FFirst >> PartBits)) DropBlocks(first);
+        // Once no block of a level is dropped, none of the larger ones is.
+        for (int level = 0; level < Levels; ++level) {
+            const std::size_t gone = Position(level, first >> Shift(level));
+            if (gone == 0) break;
+            Blocks(level).erase(0, gone);
+        }
         FFirst = first;
     }
+
+private:
+    std::size_t Position(int Level, std::int64_t Number) const {
+        return static_cast<std::size_t>(Number - (FFirst >> Shift(Level)));
+    }
+    TSlidingVector<TBlock>& Blocks(int Level) { return FBlocks[static_cast<std::size_t>(Level)]; }
+    const TSlidingVector<TBlock>& Blocks(int Level) const { return FBlocks[static_cast<std::size_t>(Level)]; }
+
+    std::int64_t FFirst = 0;
+    std::array<TSlidingVector<TBlock>, Levels> FBlocks;
+};
+
+// Where the least and the greatest of a column of values lie, by blocks. A
+// block names, for each extreme, which of its 16 parts holds it (a nibble
+// each): one byte a block, about a fifteenth of a byte a value.
+class TColumnExtremes {
+public:
+    // Values[Count - 1] was appended.
+    void Append(const double* Values, std::size_t Count) { FTree.Append(Count, Summarizer(Values)); }
+    // Values[Index] changed in place.
+    void Changed(const double* Values, std::size_t Count, std::size_t Index) {
+        FTree.Changed(Count, Index, Summarizer(Values));
+    }
+    // Values[From ..] changed or moved (inserted or deleted there); all of
+    // them for From 0.
+    void Refresh(const double* Values, std::size_t Count, std::size_t From) {
+        FTree.Refresh(Count, From, Summarizer(Values));
+    }
+    // Count values were dropped at the front.
+    void DropFront(std::size_t Count) { FTree.DropFront(Count); }
     // The extremes of Values[From .. To], From <= To.
     TValueRange Extremes(const double* Values, std::size_t From, std::size_t To) const;
 
 private:
-    static constexpr int Levels = 5;
-    static constexpr int PartBits = 4;
-    static constexpr std::int64_t PartMask = (1 << PartBits) - 1;
-    // Blocks of Level hold 2^Shift(Level) values; level -1 is the values.
-    static constexpr int Shift(int Level) { return PartBits * (Level + 1); }
-    static int Part(std::uint8_t Block, bool High) { return High ? Block >> PartBits : Block & PartMask; }
-    std::uint8_t& Block(int Level, std::int64_t Number) {
-        return FBlocks[static_cast<std::size_t>(Level)][static_cast<std::size_t>(Number - (FFirst >> Shift(Level)))];
-    }
-    std::uint8_t Block(int Level, std::int64_t Number) const {
-        return FBlocks[static_cast<std::size_t>(Level)][static_cast<std::size_t>(Number - (FFirst >> Shift(Level)))];
-    }
-    // The number one past the last whole block of Level, for End values.
-    static std::int64_t WholeEnd(int Level, std::int64_t End) { return End >> Shift(Level); }
-    // Whether block Number of Level lost values at the front.
-    bool Cut(int Level, std::int64_t Number) const { return (Number << Shift(Level)) < FFirst; }
+    using TTree = TBlockTree<std::uint8_t>;
+    static int Part(std::uint8_t Block, bool High) { return High ? Block >> TTree::PartBits : Block & TTree::PartMask; }
     // The number of the least (High: greatest) value of unit Number of Level.
     std::int64_t Where(int Level, std::int64_t Number, bool High) const;
-    // The blocks the last of Count values completed.
-    void Completed(const double* Values, std::size_t Count);
-    // The blocks before the one holding value First.
-    void DropBlocks(std::int64_t First);
     // Whole block Number of Level, its parts below already worked out.
     std::uint8_t Summary(const double* Values, int Level, std::int64_t Number) const;
+    struct TSummarizer {
+        const TColumnExtremes* Extremes;
+        const double* Values;
+        std::uint8_t operator()(int Level, std::int64_t Number) const {
+            return Extremes->Summary(Values, Level, Number);
+        }
+    };
+    TSummarizer Summarizer(const double* Values) const { return {this, Values}; }
 
-    std::int64_t FFirst = 0;  // the number of Values[0]
-    std::array<TSlidingVector<std::uint8_t>, Levels> FBlocks;
+    TTree FTree;
+};
+
+// The levels of traces First .. First + 63 (0 based) in a sample, one
+// character each, a bit each, and which of them it holds as "0" or "1".
+struct TLevels {
+    std::uint64_t High = 0, Valid = 0;
+};
+TLevels ReadLevels(std::string_view Sample, std::size_t First);
+
+// Which of 64 traces changed their level once or more, and twice or more.
+struct TLevelChanges {
+    std::uint64_t Once = 0, Twice = 0;
+    void Add(std::uint64_t Changed) {
+        Twice |= Once & Changed;
+        Once |= Changed;
+    }
+    void Add(const TLevelChanges& Later) {
+        Twice |= Later.Twice | (Once & Later.Once);
+        Once |= Later.Once;
+    }
+};
+
+// 64 traces along their samples: those still going (every sample so far
+// holds "0" or "1" there) and their levels, the last a trace had.
+struct TLevelWalk {
+    std::uint64_t Going = 0, Levels = 0;
+    // Takes the next sample; returns the going traces that changed.
+    std::uint64_t Step(const TLevels& Read) {
+        Going &= Read.Valid;
+        const std::uint64_t changed = (Read.High ^ Levels) & Going;
+        Levels ^= changed;
+        return changed;
+    }
 };
 
 // What a graph's samples are read as.
 enum class TSampleReading {
-    Text,    // the texts alone (the digital graph reads their characters)
+    Levels,  // the texts, their characters as levels by blocks (the digital graph)
     Numbers  // each sample's fields as numbers too (ReadSample)
 };
 
@@ -192,6 +287,11 @@ public:
     // samples From .. To, From <= To.
     TValueRange Extremes(int Trace, std::int64_t From, std::int64_t To) const;
 
+    // ---- levels (TSampleReading::Levels) ----
+    // What samples From + 1 .. To do to the traces of Walk, whose state is
+    // that after sample From, 64 * Group the first; Walk goes on to To.
+    TLevelChanges WalkLevels(int Group, std::int64_t From, std::int64_t To, TLevelWalk& Walk) const;
+
 protected:
     void ReplaceItems(std::vector<String> Items) override;
 
@@ -216,6 +316,28 @@ private:
     // Takes Other's samples in place of these.
     void TakeSamples(TSampleList& Other);
     bool ReadsNumbers() const { return FReading == TSampleReading::Numbers; }
+    bool ReadsLevels() const { return FReading == TSampleReading::Levels; }
+
+    // A block of samples for 64 traces: those "0" or "1" in every sample, and
+    // the changes from the sample before the block on.
+    struct TLevelBlock {
+        std::uint64_t Valid = 0;
+        TLevelChanges Changes;
+    };
+    using TLevelTree = TBlockTree<TLevelBlock>;
+    class TLevelWalker;
+    // Traces beyond these groups of 64 are never drawn.
+    static constexpr std::size_t MaxLevelGroups = 1024;
+    TLevels SampleLevels(const TLevelTree& Tree, std::size_t Group, std::int64_t Number) const {
+        return ReadLevels(Sample(Number - Tree.First()), 64 * Group);
+    }
+    TLevelBlock LevelSummary(std::size_t Group, int Level, std::int64_t Number) const;
+    auto LevelSummarizer(std::size_t Group) const {
+        return [this, Group](int Level, std::int64_t Number) { return LevelSummary(Group, Level, Number); };
+    }
+    // The level blocks after Sample was appended (Index one past the
+    // others), put in place of sample Index (Replace) or inserted there.
+    void PutLevels(std::size_t Index, std::string_view Sample, bool Replace);
 
     TSampleReading FReading;
     String FNumbersText;  // the last sample of numbers' text, its room kept
@@ -227,6 +349,7 @@ private:
     std::array<TSlidingVector<double>, MaxFields> FValues;  // only as many as the widest sample needs
     std::array<TColumnExtremes, MaxFields> FExtremes;       // one for each of FValues in use
     int FWidth = 0;
+    std::vector<TLevelTree> FLevelTrees;  // one for each group of 64 characters of the widest sample
 };
 
 }  // namespace qxSamples

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <set>
 
@@ -646,39 +647,116 @@ std::vector<String> RandomSamples(TGenerator& Random, int Count, int Traces, int
     return samples;
 }
 
+// What the form shows over the graph's bounds.
+std::unique_ptr<TBitmap> Shown(TTestForm& Form, const TqxDGraph& Graph) {
+    auto shown = std::make_unique<TBitmap>();
+    shown->SetSize(Graph.Width(), Graph.Height());
+    shown->Canvas()->CopyRect(Graph.ClientRect(), Form.BackBuffer()->Canvas(), Graph.BoundsRect());
+    return shown;
+}
+
+// Graph's picture Drawn, and Empty (the picture of a graph alike but
+// without samples) with Samples drawn on it sample by sample, are the same.
+void ExpectDrawnSampleBySample(const TBitmap& Drawn, TBitmap& Empty, const TqxDGraph& Graph,
+                               const std::vector<String>& Samples, const std::string& Context) {
+    DrawTracesSampleBySample(Empty.Canvas(), Graph, Samples);
+    for (int y = 0; y < Graph.Height(); ++y)
+        ASSERT_TRUE(std::equal(Drawn.ScanLine(y), Drawn.ScanLine(y) + Graph.Width(), Empty.ScanLine(y)))
+            << Context << ": row " << y << " differs (" << Graph.Width() << " x " << Graph.Height() << ", "
+            << Samples.size() << " samples, " << Graph.NumTraces() << " traces)";
+}
+
+// A random layout, the same for Graph and Twin.
+void RandomLayout(TGenerator& Random, bool ManyTraces, TqxDGraph& Graph, TqxDGraph& Twin) {
+    const int width = 20 + Random.Random(660), height = 20 + Random.Random(260), left = Random.Random(80) - 10,
+              right = Random.Random(12) - 2, top = Random.Random(12), bottom = Random.Random(12),
+              spacing = Random.Random(24) - 4, offset = Random.Random(9) - 3;
+    const auto traces = static_cast<std::uint16_t>(1 + Random.Random(ManyTraces ? 140 : 16));
+    const TValuePosition position = Random.Random(4) == 0 ? vpPixels : vpFullWidth;
+    for (TqxDGraph* graph : {&Graph, &Twin}) {
+        graph->SetBounds(0, graph->Top(), width, height);
+        graph->SetLeftMargin(left);
+        graph->SetRightMargin(right);
+        graph->SetTopMargin(top);
+        graph->SetBottomMargin(bottom);
+        graph->SetNumTraces(traces);
+        graph->SetSpacing(spacing);
+        graph->SetRightOffset(offset);
+        graph->SetValuePosition(position);
+        graph->SetScaleText({});
+    }
+}
+
 TEST(DGraphTraces, DrawTheSamePixelsAsSampleBySample) {
     TGenerator random;
     for (int round = 0; round < 400; ++round) {
         TTestForm form(700, 300);
         auto* graph = form.Place(new TqxDGraph(&form));
-        graph->SetBounds(0, 0, 20 + random.Random(660), 20 + random.Random(260));
-        graph->SetLeftMargin(random.Random(80) - 10);
-        graph->SetRightMargin(random.Random(12) - 2);
-        graph->SetTopMargin(random.Random(12));
-        graph->SetBottomMargin(random.Random(12));
-        graph->SetNumTraces(static_cast<std::uint16_t>(1 + random.Random(round % 10 == 0 ? 140 : 16)));
-        graph->SetSpacing(random.Random(24) - 4);
-        graph->SetRightOffset(random.Random(9) - 3);
-        graph->SetValuePosition(random.Random(4) == 0 ? vpPixels : vpFullWidth);
-        graph->SetScaleText({});
+        RandomLayout(random, round % 10 == 0, *graph, *graph);
         const int sizes[] = {1, 3, 40, 700, 5000};
         const int count = 1 + random.Random(sizes[random.Random(5)]);
         const std::vector<String> samples =
             RandomSamples(random, count, graph->NumTraces(), 1 + random.Random(random.Random(2) ? 64 : 4));
         for (const String& sample : samples) graph->AddValues(sample, false);
         graph->Paint();
-        TBitmap drawn;
-        drawn.SetSize(graph->Width(), graph->Height());
-        drawn.Canvas()->CopyRect(graph->ClientRect(), form.BackBuffer()->Canvas(), graph->BoundsRect());
+        const std::unique_ptr<TBitmap> drawn = Shown(form, *graph);
         graph->Clear();
-        TBitmap expected;
-        expected.SetSize(graph->Width(), graph->Height());
-        expected.Canvas()->CopyRect(graph->ClientRect(), form.BackBuffer()->Canvas(), graph->BoundsRect());
-        DrawTracesSampleBySample(expected.Canvas(), *graph, samples);
-        for (int y = 0; y < graph->Height(); ++y)
-            ASSERT_TRUE(std::equal(drawn.ScanLine(y), drawn.ScanLine(y) + graph->Width(), expected.ScanLine(y)))
-                << "round " << round << ": row " << y << " differs (" << graph->Width() << " x " << graph->Height()
-                << ", " << count << " samples, " << graph->NumTraces() << " traces)";
+        ExpectDrawnSampleBySample(*drawn, *Shown(form, *graph), *graph, samples, "round " + std::to_string(round));
+    }
+}
+
+// The columns read from the list's level blocks stay right while samples
+// come and go between paints: appends at a limit, the limit lowered, and
+// samples edited, inserted and deleted through the list, some shorter or
+// holding another character.
+TEST(DGraphTraces, DrawTheSamePixelsAsSampleBySampleAfterChangesBetweenPaints) {
+    TGenerator random;
+    for (int run = 0; run < 10; ++run) {
+        TTestForm form(700, 600);
+        auto* graph = form.Place(new TqxDGraph(&form));
+        auto* empty = form.Place(new TqxDGraph(&form), 0, 300);
+        RandomLayout(random, run % 5 == 0, *graph, *empty);
+        const int traces = graph->NumTraces();
+        std::vector<String> samples;
+        const auto trim = [&] {
+            const auto limit = static_cast<std::size_t>(graph->MaxItems());
+            if (limit > 0 && samples.size() > limit) samples.erase(samples.begin(), samples.end() - limit);
+        };
+        for (int round = 0; round < 20; ++round) {
+            const int sizes[] = {1, 30, 3000, 70000};
+            const std::vector<String> added = RandomSamples(random, random.Random(sizes[random.Random(4)]), traces,
+                                                            1 + random.Random(random.Random(2) ? 64 : 3));
+            for (const String& sample : added) graph->AddValues(sample, false);
+            samples.insert(samples.end(), added.begin(), added.end());
+            if (!added.empty()) trim();  // as the graph did at each sample
+            if (random.Random(6) == 0) {
+                graph->SetMaxItems(random.Random(3) ? 0 : 1 + random.Random(static_cast<int>(samples.size()) + 10));
+                trim();
+            }
+            const std::vector<String> others = RandomSamples(random, 8, traces, 32);
+            for (const String& other : others) {
+                if (samples.empty()) break;
+                const auto at = static_cast<std::size_t>(random.Random(static_cast<int>(samples.size())));
+                switch (random.Random(3)) {
+                    case 0:
+                        graph->LstValues()->SetStrings(static_cast<int>(at), other);
+                        samples[at] = other;
+                        break;
+                    case 1:
+                        graph->LstValues()->Insert(static_cast<int>(at), other);
+                        samples.insert(samples.begin() + static_cast<std::ptrdiff_t>(at), other);
+                        break;
+                    default:
+                        graph->LstValues()->Delete(static_cast<int>(at));
+                        samples.erase(samples.begin() + static_cast<std::ptrdiff_t>(at));
+                        break;
+                }
+            }
+            graph->Paint();
+            empty->Paint();
+            ExpectDrawnSampleBySample(*Shown(form, *graph), *Shown(form, *empty), *graph, samples,
+                                      "run " + std::to_string(run) + ", round " + std::to_string(round));
+        }
     }
 }
 

@@ -148,7 +148,7 @@ TEST(TSampleList, AFullListTakingSamplesForLongKeepsEveryText) {
     ExpectSameAs(samples, plain, 0, 0);
     // A first text edited to lie last, then a compaction: moved first, it
     // would cover the texts after it.
-    TSampleList edited(TSampleReading::Text);
+    TSampleList edited(TSampleReading::Levels);
     TStringList expected;
     for (int i = 0; i < 200; ++i) {
         const String text(100, static_cast<char>('a' + i % 26));
@@ -163,7 +163,7 @@ TEST(TSampleList, AFullListTakingSamplesForLongKeepsEveryText) {
 }
 
 TEST(TSampleList, AppendingToAFullListDropsTheOldestAsASecondChange) {
-    TSampleList samples(TSampleReading::Text);
+    TSampleList samples(TSampleReading::Levels);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(samples.Append(std::to_string(i), 3), std::max(0, i - 2) > 0 ? 1 : 0);
     EXPECT_EQ(samples.Text(), "2\r\n3\r\n4\r\n");
     EXPECT_EQ(samples.Revision(), 7u);  // five appends, two of them trimming
@@ -310,4 +310,104 @@ TEST(TSampleList, ExtremesByBlocksAreThoseOfEveryValue) {
         if (i == (1 << 20) + 1000) ExpectExtremesOfEveryValue(ring, random, 60);
     }
     ExpectExtremesOfEveryValue(ring, random, 60);
+}
+
+namespace {
+
+// Digital samples: runs of levels that change with the odds Change in 64,
+// now and then shorter, longer or with a foreign character.
+String LevelsSample(TGenerator& Random, String& Levels, int Change) {
+    for (char& level : Levels)
+        if (Random.Random(64) < Change) level = level == '0' ? '1' : '0';
+    String sample = Levels;
+    const int size = static_cast<int>(sample.size());
+    if (Random.Random(3000) == 0) sample.resize(static_cast<std::size_t>(Random.Random(size + 1)));
+    if (Random.Random(3000) == 0) sample += String(70, '1');
+    if (Random.Random(5000) == 0 && !sample.empty())
+        sample[static_cast<std::size_t>(Random.Random(static_cast<int>(sample.size())))] = '2';
+    return sample;
+}
+
+// The walks over some stretches, short and middling ones at any place and
+// long ones over most of the list, from states that may have ended some
+// traces, against a walk over every sample.
+void ExpectLevelsOfEverySample(const TSampleList& Samples, TGenerator& Random, int Stretches) {
+    const int count = Samples.Count();
+    for (int s = 0; s < Stretches && count > 0; ++s) {
+        const bool longOne = s % 3 == 2;
+        const int from = longOne ? Random.Random(std::min(count, 40)) : Random.Random(count);
+        const int to = longOne ? count - 1 - Random.Random(std::min(count - from, 40))
+                               : from + Random.Random(std::min(count - from, s % 3 ? 70000 : 600));
+        const int group = Random.Random(3);
+        const TLevels start = ReadLevels(Samples.Sample(from), 64 * static_cast<std::size_t>(group));
+        const std::uint64_t going = start.Valid & (Random.Random(4) ? ~std::uint64_t{0} : 0x5555'0000'FFFF'1234u);
+        TLevelWalk walk{.Going = going, .Levels = (start.High & going) | (~going & 0xF0F0)};
+        TLevelWalk expected = walk;
+        TLevelChanges changes;
+        for (int k = from + 1; k <= to; ++k)
+            changes.Add(expected.Step(ReadLevels(Samples.Sample(k), 64 * static_cast<std::size_t>(group))));
+        const TLevelChanges walked = Samples.WalkLevels(group, from, to, walk);
+        const auto where = [&] {
+            return "group " + std::to_string(group) + ", samples " + std::to_string(from) + " to " +
+                   std::to_string(to) + " of " + std::to_string(count);
+        };
+        ASSERT_EQ(walked.Once, changes.Once) << where();
+        ASSERT_EQ(walked.Twice, changes.Twice) << where();
+        ASSERT_EQ(walk.Going, expected.Going) << where();
+        ASSERT_EQ(walk.Levels, expected.Levels) << where();
+    }
+}
+
+}  // namespace
+
+// Walks over the level blocks are walks over every sample after every kind
+// of change: appends at a limit that drops the front, inserts, edits and
+// deletes anywhere, wider samples than before, a load, a copy and clearing.
+TEST(TSampleList, LevelsByBlocksAreThoseOfEverySample) {
+    TGenerator random;
+    TSampleList samples(TSampleReading::Levels);
+    String levels(static_cast<std::size_t>(60), '0');
+    for (int step = 0; step < 30000; ++step) {
+        const String sample = LevelsSample(random, levels, step % 5000 < 2500 ? 1 : 20);
+        const int count = samples.Count();
+        switch (count < 20 ? 0 : random.Random(40)) {
+            case 0:
+                samples.Insert(random.Random(count + 1), sample);
+                break;
+            case 1:
+                samples.SetStrings(random.Random(count), sample);
+                break;
+            case 2: {
+                const int at = random.Random(count);
+                samples.DeleteRange(at, random.Random(count - at) / 8);
+                break;
+            }
+            case 3:
+                samples.Delete(random.Random(count));
+                break;
+            case 4:
+                samples.Trim(count - random.Random(count / 4 + 1));
+                break;
+            default:
+                samples.Append(sample, step < 15000 ? 0 : 3000 + random.Random(2000));
+                break;
+        }
+        if (step == 4000) levels.resize(130, '1');  // a second and third group of traces
+        if (step == 10000) samples.SetText(samples.Text() + "01\r10\n\n11");
+        if (step == 20000) {
+            TStringList plain;
+            plain.Assign(&samples);
+            samples.Assign(&plain);
+        }
+        if (step == 25000) samples.Clear();
+        ExpectLevelsOfEverySample(samples, random, 4);
+    }
+    // Long enough for the largest blocks, full and at the front of a ring.
+    TSampleList ring(TSampleReading::Levels);
+    String ringLevels(static_cast<std::size_t>(8), '0');
+    for (int i = 0; i < (1 << 20) + 70000; ++i) {
+        ring.Append(LevelsSample(random, ringLevels, i % 300000 < 150000 ? 0 : 2), (1 << 20) + 40000);
+        if (i == (1 << 20) + 1000) ExpectLevelsOfEverySample(ring, random, 60);
+    }
+    ExpectLevelsOfEverySample(ring, random, 60);
 }
