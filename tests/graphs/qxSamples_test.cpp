@@ -255,6 +255,34 @@ void ExpectExtremesOfEveryValue(const TSampleList& Samples, TGenerator& Random, 
     }
 }
 
+// Change number Choice of five that random list tests make between
+// checks: an insert, an edit, a range deleted, one deleted, the end cut;
+// false for any other Choice.
+bool EditAtRandom(TSampleList& Samples, TGenerator& Random, const String& Sample, int Choice) {
+    const int count = Samples.Count();
+    switch (Choice) {
+        case 0:
+            Samples.Insert(Random.Random(count + 1), Sample);
+            return true;
+        case 1:
+            Samples.SetStrings(Random.Random(count), Sample);
+            return true;
+        case 2: {
+            const int at = Random.Random(count);
+            Samples.DeleteRange(at, Random.Random(count - at) / 8);
+            return true;
+        }
+        case 3:
+            Samples.Delete(Random.Random(count));
+            return true;
+        case 4:
+            Samples.Trim(count - Random.Random(count / 4 + 1));
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // The extremes read from the blocks are those of every value, and the
@@ -266,32 +294,14 @@ TEST(TSampleList, ExtremesByBlocksAreThoseOfEveryValue) {
     for (int step = 0; step < 30000; ++step) {
         const String sample = ExtremesSample(random);
         const int count = samples.Count();
-        switch (random.Random(count < 20 ? 2 : 24)) {
-            case 0:
-                samples.Insert(random.Random(count + 1), sample);
-                break;
-            case 1:
-                samples.SetStrings(random.Random(count), sample);
-                break;
-            case 2: {
-                const int at = random.Random(count);
-                samples.DeleteRange(at, random.Random(count - at) / 8);
-                break;
-            }
-            case 3:
-                samples.Delete(random.Random(count));
-                break;
-            case 4:
-                samples.Trim(count - random.Random(count / 4 + 1));
-                break;
-            case 5: {
+        const int choice = random.Random(count < 20 ? 2 : 24);
+        if (!EditAtRandom(samples, random, sample, choice)) {
+            if (choice == 5) {
                 const double values[] = {random.Random(100) - 50.0, std::nan(""), -0.0};
                 samples.Append(std::span(values, static_cast<std::size_t>(random.Random(4))), count);
-                break;
-            }
-            default:
+            } else {
                 samples.Append(sample, step < 15000 ? 0 : 3000 + random.Random(2000));
-                break;
+            }
         }
         if (step == 10000) samples.SetText(samples.Text() + "1;2\r3\n\n4");
         if (step == 20000) {
@@ -370,28 +380,8 @@ TEST(TSampleList, LevelsByBlocksAreThoseOfEverySample) {
     for (int step = 0; step < 30000; ++step) {
         const String sample = LevelsSample(random, levels, step % 5000 < 2500 ? 1 : 20);
         const int count = samples.Count();
-        switch (count < 20 ? 0 : random.Random(40)) {
-            case 0:
-                samples.Insert(random.Random(count + 1), sample);
-                break;
-            case 1:
-                samples.SetStrings(random.Random(count), sample);
-                break;
-            case 2: {
-                const int at = random.Random(count);
-                samples.DeleteRange(at, random.Random(count - at) / 8);
-                break;
-            }
-            case 3:
-                samples.Delete(random.Random(count));
-                break;
-            case 4:
-                samples.Trim(count - random.Random(count / 4 + 1));
-                break;
-            default:
-                samples.Append(sample, step < 15000 ? 0 : 3000 + random.Random(2000));
-                break;
-        }
+        if (!EditAtRandom(samples, random, sample, count < 20 ? 0 : random.Random(40)))
+            samples.Append(sample, step < 15000 ? 0 : 3000 + random.Random(2000));
         if (step == 4000) levels.resize(130, '1');  // a second and third group of traces
         if (step == 10000) samples.SetText(samples.Text() + "01\r10\n\n11");
         if (step == 20000) {
