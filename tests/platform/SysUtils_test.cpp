@@ -227,14 +227,19 @@ String WriteFailure(const String& FileName, std::string_view Bytes) {
     return "no EInOutError";
 }
 
-// A listening-less socket bound at Path; closed by the caller.
-int BoundSocket(const std::string& Path) {
+// A listening-less socket bound as Name in Folder; closed by the caller.
+// It is bound from inside Folder: a socket's address holds only about a
+// hundred characters, less than a build folder's path may take.
+int BoundSocket(const std::string& Folder, const std::string& Name) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, Path.c_str(), sizeof address.sun_path - 1);
-    EXPECT_LT(Path.size(), sizeof address.sun_path);
+    EXPECT_LT(Name.size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, Name.c_str(), sizeof address.sun_path - 1);
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(Folder);
     EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::current_path(here);
     return fd;
 }
 
@@ -244,7 +249,7 @@ int BoundSocket(const std::string& Path) {
 TEST(WriteFileAtomically, RefusesWhatIsNotARegularFile) {
     const std::string folder = EmptyFolder();
     ASSERT_EQ(::mkfifo((folder + "/fifo").c_str(), 0600), 0);
-    const int socket = BoundSocket(folder + "/sock");
+    const int socket = BoundSocket(folder, "sock");
     std::filesystem::create_directory(folder + "/dir");
     std::filesystem::create_symlink("fifo", folder + "/to-fifo");
     for (const char* name : {"fifo", "sock", "dir", "to-fifo"}) {
